@@ -132,28 +132,29 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
     auto requests = m_services.requests;
     auto inFlight = m_inFlight;
     auto loading = m_batchLoading;
-    // Each answer is tracked; a failed one ends without a value, so the batch never completes.
-    const auto tracked = [inFlight, loading]<class T>(const rx::Single<T>& request) {
+    // Each answer is tracked as the step that writes it; a failed one ends without a value, so the
+    // batch never completes.
+    const auto tracked = [inFlight, loading](const rx::Single<BatchStep>& request) {
         return request.asObservable()
             .doOn({}, {}, {}, [inFlight, loading] { loading.accept(++*inFlight > 0); },
                   [inFlight, loading] { loading.accept(--*inFlight > 0); })
-            .catchError([](const rx::Error&) { return rx::empty<T>(); });
+            .catchError([](const rx::Error&) { return rx::empty<BatchStep>(); });
     };
     // Each answer as the records the batch keeps, written into its field once all have come.
     const auto records = [&]<class R>(const BVAPI& api, QList<R> LanguageBatch::*field) {
-        return tracked(requestRecords<R>(*requests, api)).map([field](const QList<R>& answer) -> BatchStep {
+        return tracked(requestRecords<R>(*requests, api).map([field](const QList<R>& answer) -> BatchStep {
             return [field, answer](LanguageBatch& b) { b.*field = answer; };
-        });
+        }));
     };
     const auto record = [&]<class R>(const BVAPI& api, std::optional<R> LanguageBatch::*field) {
-        return tracked(requestRecord<R>(*requests, api)).map([field](const R& answer) -> BatchStep {
+        return tracked(requestRecord<R>(*requests, api).map([field](const R& answer) -> BatchStep {
             return [field, answer](LanguageBatch& b) { b.*field = answer; };
-        });
+        }));
     };
     const auto sent = [&](const BVAPI& api) {
-        return tracked(requestRecord<BVResponseNormalModel>(*requests, api)).map([](const BVResponseNormalModel&) -> BatchStep {
+        return tracked(requestRecord<BVResponseNormalModel>(*requests, api).map([](const BVResponseNormalModel&) -> BatchStep {
             return [](LanguageBatch&) {};
-        });
+        }));
     };
     const QString demoMode = m_services.demoAccount();
     const bool signedIn = m_services.isLoggedIn();
@@ -165,10 +166,10 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
         sent(BVEndpoint::addFCMToken(m_services.pushToken(), m_services.pushRegistrationID(), code)),
         records(BVEndpoint::countrys(), &LanguageBatch::countries),
         records(BVEndpoint::productCategory(), &LanguageBatch::categories),
-        tracked(requestRecordPage<BVProductModel>(*requests, BVEndpoint::protocolList("1", "", "", "", "", demoMode, 1, 20)))
-            .map([](const BVRecordPage<BVProductModel>& page) -> BatchStep {
-                return [data = page.data](LanguageBatch& b) { b.hotProducts = data; };
-            }),
+        tracked(requestRecordPage<BVProductModel>(*requests, BVEndpoint::protocolList("1", "", "", "", "", demoMode, 1, 20))
+                    .map([](const BVRecordPage<BVProductModel>& page) -> BatchStep {
+                        return [data = page.data](LanguageBatch& b) { b.hotProducts = data; };
+                    })),
     };
     if (signedIn) {
         answers.push_back(records(BVEndpoint::homeCouponAlert(), &LanguageBatch::coupons));
