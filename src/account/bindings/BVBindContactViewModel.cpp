@@ -12,7 +12,6 @@
 #include "network/BVAPI.h"
 #include "rx/Rx.h"
 #include "sys/Dispatch.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QRegularExpression>

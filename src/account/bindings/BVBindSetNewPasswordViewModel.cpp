@@ -4,7 +4,6 @@
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 BVBindSetNewPasswordViewModel::BVBindSetNewPasswordViewModel(BVLoginServices services) : m_services(std::move(services)) {}

@@ -11,7 +11,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 void markPasswordSet(const BVLoginServices& services) {

@@ -2,7 +2,6 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "base/model/ActivityIndicator.h"
-#include "sys/JSON.h"
 
 BVVerifyPasswordViewModel::BVVerifyPasswordViewModel(QString scene, BVLoginServices services)
     : m_scene(std::move(scene)), m_services(std::move(services)) {}

@@ -53,6 +53,8 @@ BVCryptoCheckoutModel::BVCryptoCheckoutModel(const sys::JSON& json)
 BVDepositThirdPayInfoModel::BVDepositThirdPayInfoModel(const sys::JSON& json)
     : type(checkoutText(json["type"])), data(checkoutText(json["param"]["data"])) {}
 
+BVDepositOrderModel::BVDepositOrderModel(const sys::JSON& json) : orderId(json["orderid"].stringValue()) {}
+
 BVBanklistArr::BVBanklistArr(const sys::JSON& json) : name(checkoutText(json["name"])), code(checkoutText(json["code"])) {}
 
 BVPayinfoGroup::BVPayinfoGroup(const sys::JSON& json)

@@ -103,6 +103,14 @@ struct BVDepositThirdPayInfoModel {
     explicit BVDepositThirdPayInfoModel(const sys::JSON& json);
 };
 
+// The answer of a deposit: the order it opened.
+struct BVDepositOrderModel {
+    QString orderId;
+
+    BVDepositOrderModel() = default;
+    explicit BVDepositOrderModel(const sys::JSON& json);
+};
+
 struct BVThirdPayResultModel {
     bool isApp = false;
     QString url;

@@ -7,10 +7,11 @@
 #include "base/model/ErrorTracker.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkEndpoints.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
+#include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 BVCheckoutViewModel::Services BVCheckoutViewModel::Services::live() { return {BVRequestService::app(), BVToastService::app(), {}}; }
@@ -48,14 +49,15 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
     const ActivityIndicator* hudIndicator = &hudLoading;
 
     // The order: a newer load abandons the running one; a failure shows on the error view only.
-    const auto orders = rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest([this, services, kind, orderId](const rx::Unit&) {
-        const BVAPI api = kind == Kind::bank ? BVEndpoint::bankCheckout(orderId) : BVEndpoint::usdtCheckout(orderId);
-        return loading.track(trackError(services.requests->requestJSON(api).asObservable(), error)).catchError([](const rx::Error&) {
-            return rx::empty<sys::JSON>();
+    const auto orders = [this, &input, services]<class Record>(const BVAPI& api) {
+        return rx::merge(input.getData, reloadTrigger.asObservable()).flatMapLatest([this, services, api](const rx::Unit&) {
+            return loading.track(trackError(requestRecord<Record>(*services.requests, api).asObservable(), error)).catchError([](const rx::Error&) {
+                return rx::empty<Record>();
+            });
         });
-    });
-    if (kind == Kind::bank) bag.insert(orders.map([](const sys::JSON& json) { return BVBankCheckoutModel(json); }).bind(d->bank));
-    else bag.insert(orders.map([](const sys::JSON& json) { return BVCryptoCheckoutModel(json); }).bind(d->crypto));
+    };
+    if (kind == Kind::bank) bag.insert(orders.template operator()<BVBankCheckoutModel>(BVEndpoint::bankCheckout(orderId)).bind(d->bank));
+    else bag.insert(orders.template operator()<BVCryptoCheckoutModel>(BVEndpoint::usdtCheckout(orderId)).bind(d->crypto));
 
     // The photo chosen last (none yet: nothing to send); the button reacts while there is one.
     const auto image = input.voucherImage.shareReplay(1);
@@ -63,9 +65,9 @@ BVCheckoutViewModel::CheckoutOutput BVCheckoutViewModel::transform(const Checkou
     // One submission at a time: the upload, then its address with the order; taps meanwhile are dropped.
     const auto submit = [services, orderId, hudIndicator](const std::optional<QByteArray>& photo) -> rx::Observable<rx::Unit> {
         if (!photo) return rx::empty<rx::Unit>();
-        return hudIndicator->track(services.requests->requestJSON(BVEndpoint::uploadFile(*photo)).asObservable())
-            .flatMap([services, orderId, hudIndicator](const sys::JSON& answer) -> rx::Observable<rx::Unit> {
-                const QString url = answer["url"].stringValue();
+        return hudIndicator->track(requestRecord<BVAuthenModel>(*services.requests, BVEndpoint::uploadFile(*photo)).asObservable())
+            .flatMap([services, orderId, hudIndicator](const BVAuthenModel& answer) -> rx::Observable<rx::Unit> {
+                const QString url = answer.url;
                 if (url.isEmpty()) {
                     if (services.toast) services.toast->show(BVToastService::Message, sys::localized(QStringLiteral("解析错误")));
                     return rx::empty<rx::Unit>();

@@ -15,11 +15,11 @@
 #include "foundation/stores/BVFundsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/MapTo.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/FBEventTracker.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 BVDepositViewModel::Services BVDepositViewModel::Services::live() {
@@ -91,20 +91,13 @@ struct DepositOffer {
     bool changed = true;
 };
 
-DepositWays depositWays(const QList<sys::JSON>& list) {
-    DepositWays ways;
-    ways.reserve(list.size());
-    for (const sys::JSON& element : list) ways.append(BVDepositWayModel(element));
-    return ways;
-}
-
 rx::Observable<DepositLoad> depositLoad(const BVDepositViewModel::Services& s, DepositLoadKind kind, const ActivityIndicator* loading) {
     const auto counted = [kind, loading](const auto& request) { return kind == DepositLoadKind::counted ? loading->track(request) : request; };
     BVRequestService& requests = *s.requests;
-    return rx::combineLatest(counted(requests.requestJSON(BVEndpoint::moneyList()).asObservable()).map([](const sys::JSON& j) { return BVDepositModel(j); }),
-                             counted(requests.requestList(BVEndpoint::payList()).asObservable()).map(&depositWays),
-                             counted(requests.requestJSON(BVEndpoint::depositCoupon()).asObservable())
-                                 .map([](const sys::JSON& j) { return BVDepositCouponsModel(j).all_coupon; }),
+    return rx::combineLatest(counted(requestRecord<BVDepositModel>(requests, BVEndpoint::moneyList()).asObservable()),
+                             counted(requestRecords<BVDepositWayModel>(requests, BVEndpoint::payList()).asObservable()),
+                             counted(requestRecord<BVDepositCouponsModel>(requests, BVEndpoint::depositCoupon()).asObservable())
+                                 .map([](const BVDepositCouponsModel& coupons) { return coupons.all_coupon; }),
                              [](const BVDepositModel& presets, const DepositWays& methods, const DepositVouchers& vouchers) {
                                  return DepositLoad{presets, methods, vouchers};
                              })
@@ -129,15 +122,14 @@ rx::Observable<DepositOutcome> depositSent(const BVDepositViewModel::Services& s
                                            device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
     const bool first = BVDepositRules::isFirstDeposit(s.bill ? s.bill() : std::nullopt);
     const double amountValue = BVDepositRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
-    return hud->track(s.requests->requestJSON(api).asObservable()).flatMap([s, way, first, amountValue, couponId, hud](const sys::JSON& answer) {
+    return hud->track(requestRecord<BVDepositOrderModel>(*s.requests, api).asObservable()).flatMap([s, way, first, amountValue, couponId, hud](const BVDepositOrderModel& answer) {
         if (s.trackDeposit) s.trackDeposit(first, amountValue);
-        const QString orderId = answer["orderid"].stringValue();
+        const QString orderId = answer.orderId;
         const auto spent = rx::just(DepositOutcome{couponId, std::nullopt, std::nullopt});
         if (BVDepositRules::hasInAppCheckout(way.tag))
             return rx::concat(spent, rx::just(DepositOutcome{std::nullopt, BVDepositCheckoutOrder{orderId, way.tag, way.name}, std::nullopt}));
-        return rx::concat(spent, hud->track(s.requests->requestJSON(BVEndpoint::thirdDepositInfo(orderId)).asObservable())
-                                     .map([way, orderId](const sys::JSON& page) {
-                                         const BVDepositThirdPayInfoModel info(page);
+        return rx::concat(spent, hud->track(requestRecord<BVDepositThirdPayInfoModel>(*s.requests, BVEndpoint::thirdDepositInfo(orderId)).asObservable())
+                                     .map([way, orderId](const BVDepositThirdPayInfoModel& info) {
                                          BVThirdPayResultModel result;
                                          result.isApp = info.type == QLatin1String("app");
                                          result.url = info.data;

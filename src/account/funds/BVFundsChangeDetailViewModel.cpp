@@ -4,10 +4,10 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 
 BVFundsChangeDetailViewModel::BVFundsChangeDetailViewModel() : BVFundsChangeDetailViewModel(BVRequestService::app()) {}
 
@@ -22,8 +22,7 @@ BVFundsChangeDetailViewModel::DetailOutput BVFundsChangeDetailViewModel::transfo
     bag.insert(input.id.subscribe([id](const QString& value) { id.accept(value); }));
     const std::shared_ptr<BVRequestService> requests = m_requests;
     auto request = [this, requests, id]() {
-        return error.track(requests->requestJSON(BVEndpoint::fundsChangeDetail(id.value())).asObservable())
-            .map([](const sys::JSON& json) { return BVFundsDetailModel(json); })
+        return error.track(requestRecord<BVFundsDetailModel>(*requests, BVEndpoint::fundsChangeDetail(id.value())).asObservable())
             .catchError([](const rx::Error&) { return rx::empty<BVFundsDetailModel>(); });
     };
     bag.insert(baserefreshOutputs.headerRefreshRespond.asObservable()

@@ -8,7 +8,6 @@
 #include "network/BVPageModel.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <optional>
 #include <utility>

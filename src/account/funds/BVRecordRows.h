@@ -2,8 +2,8 @@
 
 #include "base/recordfilter/BVDetailTimeRange.h"
 #include "foundation/device/BVClock.h"
+#include "network/BVJSONAble.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <QList>
 #include <utility>
@@ -17,7 +17,7 @@ struct BVRecordRows {
     // A first page takes the place of the shown rows, a further one (`more`) follows them.
     void show(const QList<sys::JSON>& page, bool more) {
         if (!more) rows.clear();
-        for (const sys::JSON& row : page) rows.append(Row(row));
+        rows.append(recordList<Row>(page));
         list.accept(rows);
     }
 };

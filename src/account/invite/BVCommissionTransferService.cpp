@@ -5,14 +5,12 @@
 #include "base/alert/BVToastService.h"
 #include "foundation/formatting/NumberText.h"
 #include "network/BVNetworkError.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
-BVInviteWithdrawalModel::BVInviteWithdrawalModel(const sys::JSON& json)
-    : recomMoney(json["recom_money"].stringValue()), logId(json["log_id"].stringValue()) {}
 
 namespace {
 
@@ -64,16 +62,16 @@ void BVCommissionTransferService::Private::bindChains() {
     // that fails, or comes back without a balance, keeps the one held.
     const auto reloaded = reloads.asObservable()
                               .flatMapLatest([requests](const rx::Unit&) {
-                                  return requests->requestJSON(BVEndpoint::inviteReward()).asObservable()
-                                      .map([](const sys::JSON& json) { return BVInviteRewardsModel(json).recomMoney; })
+                                  return requestRecord<BVInviteRewardsModel>(*requests, BVEndpoint::inviteReward()).asObservable()
+                                      .map([](const BVInviteRewardsModel& model) { return model.recomMoney; })
                                       .catchError([](const rx::Error&) { return rx::just(QString()); });
                               })
                               .share();
     // One transfer at a time (transfer() turns away the rest while one runs).
     const auto ends = asks.asObservable()
                           .flatMapFirst([requests](const CommissionTransferAsk& ask) {
-                              return requests->requestJSON(BVEndpoint::withdrawCommission(ask.amount)).asObservable()
-                                  .map([ask](const sys::JSON& json) { return CommissionTransferEnd{ask, BVInviteWithdrawalModel(json), false}; })
+                              return requestRecord<BVInviteWithdrawalModel>(*requests, BVEndpoint::withdrawCommission(ask.amount)).asObservable()
+                                  .map([ask](const BVInviteWithdrawalModel& answer) { return CommissionTransferEnd{ask, answer, false}; })
                                   .catchError([ask](const rx::Error& error) {
                                       return rx::just(CommissionTransferEnd{ask, std::nullopt, BVNetworkError::answerLost(error)});
                                   });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/invite/BVInviteRewardsModel.h"
 #include "rx/Fwd.h"
 
 #include <QString>
@@ -8,16 +9,6 @@
 
 class BVRequestService;
 class BVToastService;
-namespace sys {
-class JSON;
-}
-
-// The answer of a commission transfer ("app.user/rec_amount_transfer").
-struct BVInviteWithdrawalModel {
-    explicit BVInviteWithdrawalModel(const sys::JSON& json);
-    QString recomMoney;  // the balance left, "" when the answer left it out
-    QString logId;       // the transfer record, "" when the answer left it out
-};
 
 // The one path that moves invite commission to the trading account, shared by the invite page, the
 // members list and the rebates page (the invite page hands its own to the screens it opens, so a

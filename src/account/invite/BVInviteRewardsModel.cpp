@@ -20,3 +20,8 @@ BVInviteRewardsModel::BVInviteRewardsModel(const sys::JSON& json)
       childNums(json["child_nums"].stringValue()), rewardMoney(json["reward_money"].stringValue()), rankUser(inviteUsers(json["rank_user"])),
       user(inviteUsers(json["user"])) {}
 
+BVMembersListModel::BVMembersListModel(const sys::JSON& json)
+    : id(json["id"].stringValue()), nickname(json["nickname"].stringValue()), url(json["url"].stringValue()) {}
+
+BVInviteWithdrawalModel::BVInviteWithdrawalModel(const sys::JSON& json)
+    : recomMoney(json["recom_money"].stringValue()), logId(json["log_id"].stringValue()) {}

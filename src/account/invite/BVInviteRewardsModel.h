@@ -32,3 +32,20 @@ struct BVInviteRewardsModel {
     QList<BVInviteRewardsUser> rankUser;  // in the server's order
     QList<BVInviteRewardsUser> user;      // the ticker's rows
 };
+
+// An invited member.
+struct BVMembersListModel {
+    explicit BVMembersListModel(const sys::JSON& json);
+    QString id;
+    QString nickname;  // an e-mail address or a phone number, shown masked
+    QString url;
+    // The name as shown: an e-mail (with "@") or a phone number, masked.
+    QString maskedName() const;
+};
+
+// The answer of a commission transfer ("app.user/rec_amount_transfer").
+struct BVInviteWithdrawalModel {
+    explicit BVInviteWithdrawalModel(const sys::JSON& json);
+    QString recomMoney;  // the balance left, "" when the answer left it out
+    QString logId;       // the transfer record, "" when the answer left it out
+};

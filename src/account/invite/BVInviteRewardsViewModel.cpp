@@ -6,11 +6,22 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
+
+namespace {
+
+// The page record and both articles.
+struct RewardsAnswers {
+    BVInviteRewardsModel model;
+    BVTermsPreviewModel main;
+    BVTermsPreviewModel more;
+};
+
+} // namespace
 
 BVInviteRewardsViewModel::BVInviteRewardsViewModel(std::shared_ptr<BVRequestService> requests,
                                                    std::shared_ptr<BVCommissionTransferService> transfer)
@@ -41,16 +52,20 @@ BVInviteRewardsViewModel::InviteRewardsOutput BVInviteRewardsViewModel::transfor
     // The latest record: a screen that subscribes after a quick answer still gets it.
     rx::BehaviorRelay<std::optional<BVInviteRewardsModel>> records{std::nullopt};
     auto load = [this, requests](const rx::Unit&) {
-        std::vector<rx::Observable<sys::JSON>> parts;
-        for (const BVAPI& api : {BVEndpoint::inviteReward(), BVEndpoint::termsPreview(QStringLiteral("36")), BVEndpoint::termsPreview(QStringLiteral("41"))})
-            parts.push_back(loading.track(error.track(requests->requestJSON(api).asObservable())));
-        return rx::zip(parts).catchError([](const rx::Error&) { return rx::empty<std::vector<sys::JSON>>(); });
+        const auto tracked = [this](const auto& request) { return loading.track(error.track(request.asObservable())); };
+        return rx::zip(tracked(requestRecord<BVInviteRewardsModel>(*requests, BVEndpoint::inviteReward())),
+                       tracked(requestRecord<BVTermsPreviewModel>(*requests, BVEndpoint::termsPreview(QStringLiteral("36")))),
+                       tracked(requestRecord<BVTermsPreviewModel>(*requests, BVEndpoint::termsPreview(QStringLiteral("41")))),
+                       [](const BVInviteRewardsModel& model, const BVTermsPreviewModel& main, const BVTermsPreviewModel& more) {
+                           return RewardsAnswers{model, main, more};
+                       })
+            .catchError([](const rx::Error&) { return rx::empty<RewardsAnswers>(); });
     };
     bag.insert(reloadTrigger.asObservable().startWith(rx::Unit()).flatMapLatest(load).subscribe(
-        [rules, records, transfer](const std::vector<sys::JSON>& answers) {
-            const BVInviteRewardsModel model(answers.at(0));
-            const BVTermsPreviewModel main(answers.at(1));
-            const BVTermsPreviewModel more(answers.at(2));
+        [rules, records, transfer](const RewardsAnswers& answers) {
+            const BVInviteRewardsModel& model = answers.model;
+            const BVTermsPreviewModel& main = answers.main;
+            const BVTermsPreviewModel& more = answers.more;
             rules.accept({main.title, main.content, more.title, more.content});
             transfer->setBalance(model.recomMoney);
             records.accept(model);

@@ -5,14 +5,12 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/TextHelpers.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
-BVMembersListModel::BVMembersListModel(const sys::JSON& json)
-    : id(json["id"].stringValue()), nickname(json["nickname"].stringValue()), url(json["url"].stringValue()) {}
 
 QString BVMembersListModel::maskedName() const {
     return nickname.contains(QLatin1Char('@')) ? maskedEmail(nickname) : maskedPhoneNumber(nickname);
@@ -34,19 +32,18 @@ BVMembersListViewModel::MembersListOutput BVMembersListViewModel::transform(cons
     const rx::SchedulerPtr main = rx::SharingScheduler::current();
     const BVCommissionBalanceOutput balance = balanceOutput(input.recomMoney, input.withdrawTrigger, input.withDrawConfirm);
 
-    std::vector<rx::Observable<QList<sys::JSON>>> levels;
+    std::vector<rx::Observable<QList<BVMembersListModel>>> levels;
     for (int level = 1; level <= 3; ++level)
-        levels.push_back(loading.track(error.track(m_requests->requestList(BVEndpoint::inviteMembers(level)).asObservable())));
+        levels.push_back(loading.track(error.track(requestRecords<BVMembersListModel>(*m_requests, BVEndpoint::inviteMembers(level)).asObservable())));
     rx::BehaviorRelay<QList<QList<BVMembersListModel>>> lists{QList<QList<BVMembersListModel>>{{}}};
     rx::BehaviorRelay<QStringList> titles{QStringList()};
     bag.insert(rx::zip(levels)
-                   .catchError([](const rx::Error&) { return rx::empty<std::vector<QList<sys::JSON>>>(); })
-                   .subscribe([lists, titles](const std::vector<QList<sys::JSON>>& answers) {
+                   .catchError([](const rx::Error&) { return rx::empty<std::vector<QList<BVMembersListModel>>>(); })
+                   .subscribe([lists, titles](const std::vector<QList<BVMembersListModel>>& answers) {
                        QList<QList<BVMembersListModel>> all;
                        QStringList names;
                        for (size_t i = 0; i < answers.size(); ++i) {
-                           QList<BVMembersListModel> members;
-                           for (const sys::JSON& row : answers[i]) members.append(BVMembersListModel(row));
+                           const QList<BVMembersListModel>& members = answers[i];
                            names.append(levelTitle(int(i) + 1, int(members.size())));
                            all.append(members);
                        }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/invite/BVCommissionBalanceViewModel.h"
+#include "account/invite/BVInviteRewardsModel.h"
 #include "rx/Rx.h"
 
 #include <QList>
@@ -9,19 +10,6 @@
 #include <memory>
 
 class BVRequestService;
-namespace sys {
-class JSON;
-}
-
-// An invited member.
-struct BVMembersListModel {
-    explicit BVMembersListModel(const sys::JSON& json);
-    QString id;
-    QString nickname;  // an e-mail address or a phone number, shown masked
-    QString url;
-    // The name as shown: an e-mail (with "@") or a phone number, masked.
-    QString maskedName() const;
-};
 
 // The invited members of the three levels (loaded together, all three or none), their tab titles
 // with the counts, and the commission transfer through the invite page's service.

@@ -6,7 +6,6 @@
 #include "base/model/ActivityIndicator.h"
 #include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <array>

@@ -9,7 +9,6 @@
 #include "network/BVRequestService.h"
 #include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 struct BVLiveDetectViewModel::Private : BVBaseViewModel::Private {
     Services services;

@@ -6,10 +6,10 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 
 #include <variant>
 
@@ -180,8 +180,7 @@ BVRealNameAuthenViewModel::RealNameOutput BVRealNameAuthenViewModel::transform(c
     // The stored case: a newer trigger drops the answer of an older one.
     const auto stateModel = rx::merge(input.getData, reloadTrigger.asObservable())
                                 .flatMapLatest([this, requests](const rx::Unit&) {
-                                    const auto fetch = requests->requestJSON(BVEndpoint::getRealauthStatus()).asObservable().map(
-                                        [](const sys::JSON& json) { return BVRealStatusModel(json); });
+                                    const auto fetch = requestRecord<BVRealStatusModel>(*requests, BVEndpoint::getRealauthStatus()).asObservable();
                                     return error.track(loading.track(fetch)).catchError([](const rx::Error&) { return rx::empty<BVRealStatusModel>(); });
                                 })
                                 .share();

@@ -6,19 +6,17 @@
 #include "base/model/ErrorTracker.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 
 namespace {
 
 // The case, tracked on the given indicator and the error tracker; a failure yields nothing.
 rx::Observable<BVRealStatusModel> fetchCase(const std::shared_ptr<BVRequestService>& requests, const ActivityIndicator& indicator,
                                             const ErrorTracker& errors) {
-    auto fetch = requests->requestJSON(BVEndpoint::getRealauthStatus()).asObservable().map([](const sys::JSON& json) {
-        return BVRealStatusModel(json);
-    });
+    auto fetch = requestRecord<BVRealStatusModel>(*requests, BVEndpoint::getRealauthStatus()).asObservable();
     return errors.track(indicator.track(fetch)).catchError([](const rx::Error&) { return rx::empty<BVRealStatusModel>(); });
 }
 

@@ -15,7 +15,8 @@
 #include "foundation/stores/BVCountryStore.h"
 #include "foundation/stores/BVStoreUpdates.h"
 #include "network/BVAPI.h"
-#include "network/BVJSONAble.h"
+#include "network/BVRecordRequests.h"
+#include "network/BVResponseRecords.h"
 #include "network/BVRequestService.h"
 #include "rx/BehaviorRelay.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
@@ -24,7 +25,6 @@
 #include "socket/endpoints/BVSocketEndpoints.h"
 #include "sys/BVOutsideServices.h"
 #include "sys/Device.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "base/model/ActivityIndicator.h"
 
@@ -49,9 +49,18 @@ rx::Observable<sys::JSON> quietJSON(const BVLoginServices& s, const BVAPI& api) 
     });
 }
 
-rx::Observable<QList<sys::JSON>> quietList(const BVLoginServices& s, const BVAPI& api) {
+// The same, the answer as a record.
+template <class R>
+rx::Observable<R> quietRecord(const BVLoginServices& s, const BVAPI& api) {
     return rx::deferred([s, api] {
-        return s.requests->requestList(api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<sys::JSON>>(); });
+        return requestRecord<R>(*s.requests, api).asObservable().catchError([](const rx::Error&) { return rx::empty<R>(); });
+    });
+}
+
+template <class R>
+rx::Observable<QList<R>> quietRecords(const BVLoginServices& s, const BVAPI& api) {
+    return rx::deferred([s, api] {
+        return requestRecords<R>(*s.requests, api).asObservable().catchError([](const rx::Error&) { return rx::empty<QList<R>>(); });
     });
 }
 
@@ -114,36 +123,34 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
     // The chain needs the device's IP information; without it the chain asks for it first.
     const rx::Observable<BVIpInfoModel> ipInfo = rx::deferred([s, countries, vm]() -> rx::Observable<BVIpInfoModel> {
         if (const auto known = countries->ipInfo().value()) return rx::just(*known);
-        return trackActivity(quietJSON(s, BVEndpoint::iPInfo()), vm->hudLoading).map([countries](const sys::JSON& json) {
-            const BVIpInfoModel info(json);
+        return trackActivity(quietRecord<BVIpInfoModel>(s, BVEndpoint::iPInfo()), vm->hudLoading).map([countries](const BVIpInfoModel& info) {
             countries->ipInfo().accept(info);
             return info;
         });
     });
 
     const auto stageA = [s, vm](const BVIpInfoModel& ip) {
-        auto record = trackActivity(quietJSON(s, BVEndpoint::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
+        auto record = trackActivity(quietRecord<BVResponseNormalModel>(s, BVEndpoint::loginStatusRecord(sys::Device::isPad() ? "2" : "1", sys::Device::model(),
                                                                           ip.country, ip.ip, s.deviceIdentifier())),
                                     vm->hudLoading);
-        auto fcm = trackActivity(quietJSON(s, BVEndpoint::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language())),
+        auto fcm = trackActivity(quietRecord<BVResponseNormalModel>(s, BVEndpoint::addFCMToken(s.outsideServices->FCMToken(), s.pushRegistrationID(), s.language())),
                                  vm->loading);
-        auto user = trackActivity(quietJSON(s, BVEndpoint::userInfo()), vm->hudLoading);
-        auto coupon = trackActivity(quietJSON(s, BVEndpoint::latestCoupons()), vm->loading);
+        auto user = trackActivity(quietRecord<BVUserModel>(s, BVEndpoint::userInfo()), vm->hudLoading);
+        auto coupon = trackActivity(quietRecord<BVLatestCouponModel>(s, BVEndpoint::latestCoupons()), vm->loading);
         return rx::combineLatest(record, fcm, user, coupon,
-                                 [](const sys::JSON&, const sys::JSON&, const sys::JSON& u, const sys::JSON& c) {
-                                     return LoginStageA{BVUserModel(u), BVLatestCouponModel(c)};
+                                 [](const BVResponseNormalModel&, const BVResponseNormalModel&, const BVUserModel& u, const BVLatestCouponModel& c) {
+                                     return LoginStageA{u, c};
                                  })
             .take(1);
     };
 
     const auto stageC = [s, vm](const QString& demoMode) {
-        auto positions = trackActivity(quietList(s, BVEndpoint::positionList(QString(), demoMode)), vm->loading);
-        auto pending = trackActivity(quietList(s, BVEndpoint::entrustOrderList(QString(), demoMode)), vm->loading);
-        auto products = trackActivity(quietList(s, BVEndpoint::userProduct(demoMode)), vm->hudLoading);
+        auto positions = trackActivity(quietRecords<BVPSPositionModel>(s, BVEndpoint::positionList(QString(), demoMode)), vm->loading);
+        auto pending = trackActivity(quietRecords<BVPSPositionItemModel>(s, BVEndpoint::entrustOrderList(QString(), demoMode)), vm->loading);
+        auto products = trackActivity(quietRecords<BVProductModel>(s, BVEndpoint::userProduct(demoMode)), vm->hudLoading);
         return rx::combineLatest(positions, pending, products,
-                                 [](const QList<sys::JSON>& p, const QList<sys::JSON>& e, const QList<sys::JSON>& u) {
-                                     return LoginStageC{recordList<BVPSPositionModel>(p), recordList<BVPSPositionItemModel>(e),
-                                                        recordList<BVProductModel>(u)};
+                                 [](const QList<BVPSPositionModel>& p, const QList<BVPSPositionItemModel>& e, const QList<BVProductModel>& u) {
+                                     return LoginStageC{p, e, u};
                                  })
             .take(1);
     };
@@ -169,9 +176,8 @@ rx::Observable<rx::Unit> BVLoginChain::runPostLoginChain() const {
 
 rx::Observable<BVSignInOutcome> BVLoginChain::signIn(const BVAPI& request, const QString& method, bool allowTwoStep) const {
     BVLoginChain chain = *this;
-    return trackActivity(quietJSON(m_services, request), m_trackers.hudLoading)
-        .flatMap([chain, method, allowTwoStep](const sys::JSON& json) -> rx::Observable<BVSignInOutcome> {
-            const BVLoginInfoModel answer(json);
+    return trackActivity(quietRecord<BVLoginInfoModel>(m_services, request), m_trackers.hudLoading)
+        .flatMap([chain, method, allowTwoStep](const BVLoginInfoModel& answer) -> rx::Observable<BVSignInOutcome> {
             switch (chain.handleLoginAnswer(answer, method, allowTwoStep)) {
             case Answer::twoStep: return rx::just(BVSignInOutcome{answer});
             case Answer::refused: return rx::empty<BVSignInOutcome>();
@@ -214,7 +220,7 @@ rx::Observable<BVSignInOutcome> BVLoginChain::outsideSignIns(const BVSignInToken
 }
 
 rx::Observable<rx::Unit> quietRequest(const BVLoginServices& services, const BVAPI& api, const ActivityIndicator& indicator) {
-    return trackActivity(quietJSON(services, api).mapToUnit(), indicator);
+    return trackActivity(quietRecord<BVResponseNormalModel>(services, api).mapToUnit(), indicator);
 }
 
 rx::Observable<sys::JSON> quietRequestJSON(const BVLoginServices& services, const BVAPI& api, const ActivityIndicator& indicator) {

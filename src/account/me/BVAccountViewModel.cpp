@@ -11,10 +11,11 @@
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVSessionStore.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
+#include "network/BVResponseRecords.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/Notification.h"
 #include "sys/NotificationCenter.h"
@@ -108,10 +109,11 @@ void BVAccountViewModel::showToastSoon(unsigned style, const QString& text) {
 
 rx::Observable<BVUserModel> BVAccountViewModel::freshUser() {
     const auto requests = m_services.requests;
-    auto pair = rx::zip(requests->requestJSON(BVEndpoint::userInfo()).asObservable(), requests->requestJSON(BVEndpoint::latestCoupons()).asObservable())
-                    .map([](const std::tuple<sys::JSON, sys::JSON>& answers) {
-                        BVUserModel user(std::get<0>(answers));
-                        const BVLatestCouponModel coupons(std::get<1>(answers));
+    auto pair = rx::zip(requestRecord<BVUserModel>(*requests, BVEndpoint::userInfo()).asObservable(),
+                        requestRecord<BVLatestCouponModel>(*requests, BVEndpoint::latestCoupons()).asObservable())
+                    .map([](const std::tuple<BVUserModel, BVLatestCouponModel>& answers) {
+                        BVUserModel user = std::get<0>(answers);
+                        const BVLatestCouponModel& coupons = std::get<1>(answers);
                         user.coupons = coupons.nums;
                         user.hasLatest = coupons.hasLatest;
                         return user;
@@ -123,13 +125,8 @@ namespace {
 
 // The page's adverts; a failed answer gives none.
 rx::Observable<QList<BVAdvertModel>> accountAdverts(const std::shared_ptr<BVRequestService>& requests) {
-    return requests->requestList(BVEndpoint::userActiveBanner(QStringLiteral("my")))
+    return requestRecords<BVAdvertModel>(*requests, BVEndpoint::userActiveBanner(QStringLiteral("my")))
         .asObservable()
-        .map([](const QList<sys::JSON>& list) {
-            QList<BVAdvertModel> adverts;
-            for (const sys::JSON& element : list) adverts.append(BVAdvertModel(element));
-            return adverts;
-        })
         .catchError([](const rx::Error&) { return rx::empty<QList<BVAdvertModel>>(); });
 }
 
@@ -193,10 +190,10 @@ BVAccountViewModel::Output BVAccountViewModel::transform(const Input& input) {
     // Cancelling a request to close the account: one request per tap, none abandoned.
     input.cancelClosing
         .flatMap([this, requests](const rx::Unit&) {
-            return hudLoading.track(requests->requestJSON(BVEndpoint::cancelCloseAccount()).asObservable())
-                .catchError([](const rx::Error&) { return rx::empty<sys::JSON>(); });
+            return hudLoading.track(requestRecord<BVResponseNormalModel>(*requests, BVEndpoint::cancelCloseAccount()).asObservable())
+                .catchError([](const rx::Error&) { return rx::empty<BVResponseNormalModel>(); });
         })
-        .subscribe([this, session](const sys::JSON&) {
+        .subscribe([this, session](const BVResponseNormalModel&) {
             showToastSoon(3, sys::localized(QStringLiteral("取消成功")));
             changeStoredUser(session, [](BVUserModel& user) { user.status = QStringLiteral("normal"); });
         })

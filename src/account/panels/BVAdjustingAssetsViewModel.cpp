@@ -8,7 +8,6 @@
 #include "rx/Rx.h"
 #include "shared/order/BVLostAnswer.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 
 #include <QRegularExpression>
 

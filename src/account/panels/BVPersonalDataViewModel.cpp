@@ -5,9 +5,10 @@
 #include "base/model/ActivityIndicator.h"
 #include "foundation/formatting/TextHelpers.h"
 #include "foundation/models/account/BVUserModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
+#include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <chrono>
@@ -56,15 +57,15 @@ BVPersonalDataViewModel::Output BVPersonalDataViewModel::transform(const Input& 
         .flatMapLatest([this, upload](const QImage& image) {
             return hudLoading.track(upload(image))
                 .compactMap([image](const sys::JSON& answer) -> std::optional<Uploaded> {
-                    const QString url = answer[QStringLiteral("url")].stringValue();
+                    const QString url = BVAuthenModel(answer).url;
                     if (url.isEmpty()) return std::nullopt;
                     return Uploaded(url, image);
                 })
                 .catchError([](const rx::Error&) { return rx::empty<Uploaded>(); });
         })
         .flatMap([this, requests](const Uploaded& uploaded) {
-            return hudLoading.track(requests->requestJSON(BVEndpoint::updateUserAvatar(uploaded.first)).asObservable())
-                .map([uploaded](const sys::JSON&) { return uploaded; })
+            return hudLoading.track(requestRecord<BVResponseNormalModel>(*requests, BVEndpoint::updateUserAvatar(uploaded.first)).asObservable())
+                .map([uploaded](const BVResponseNormalModel&) { return uploaded; })
                 .catchError([](const rx::Error&) { return rx::empty<Uploaded>(); });
         })
         .subscribe([userRelay, toast, scheduler, this](const Uploaded& uploaded) {

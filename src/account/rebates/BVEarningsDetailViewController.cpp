@@ -33,10 +33,10 @@
 #include "kit/layout/LeadingPlacer.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QClipboard>
@@ -110,8 +110,8 @@ BVEarningsDetailViewModel::DetailOutput BVEarningsDetailViewModel::transform(con
     const std::shared_ptr<BVRequestService> requests = m_requests;
     const QString id = input.id;
     auto request = [this, requests, id]() {
-        return error.track(requests->requestJSON(BVEndpoint::inviteEarningsDetail(id)).asObservable())
-            .map([](const sys::JSON& json) { return BVEarningsDetailRows::build(BVEarningsDetailModel(json)); })
+        return error.track(requestRecord<BVEarningsDetailModel>(*requests, BVEndpoint::inviteEarningsDetail(id)).asObservable())
+            .map([](const BVEarningsDetailModel& model) { return BVEarningsDetailRows::build(model); })
             .catchError([](const rx::Error&) { return rx::empty<QList<BVEarningsDetailItemModel>>(); });
     };
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable())

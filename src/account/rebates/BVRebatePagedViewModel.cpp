@@ -10,7 +10,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "rx/SharingScheduler.h"
-#include "sys/JSON.h"
 
 
 struct BVRebatePagedViewModel::Private : BVRefreshViewModel::Private {

@@ -6,9 +6,9 @@
 #include "base/model/BVFooterState.h"
 #include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 BVDeviceManagementViewModel::Services BVDeviceManagementViewModel::Services::live() { return {BVRequestService::app()}; }
 
@@ -21,14 +21,9 @@ BVDeviceManagementViewModel::DeviceManagementOutput BVDeviceManagementViewModel:
     ErrorTracker* errors = &error;
     const auto load = [requests, errors]() {
         return trackError(rx::deferred([requests] {
-                              return requests->requestList(BVEndpoint::loginDeviceList()).asObservable();
+                              return requestRecords<BVDeviceManagementModel>(*requests, BVEndpoint::loginDeviceList()).asObservable();
                           }),
                           *errors)
-            .map([](const QList<sys::JSON>& items) {
-                QList<BVDeviceManagementModel> out;
-                for (const sys::JSON& item : items) out.append(BVDeviceManagementModel(item));
-                return out;
-            })
             .catchError([](const rx::Error&) { return rx::empty<QList<BVDeviceManagementModel>>(); });
     };
     const ActivityIndicator* hud = &hudLoading;

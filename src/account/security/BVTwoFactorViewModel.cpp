@@ -9,7 +9,6 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "shared/order/BVLostAnswer.h"
-#include "sys/JSON.h"
 
 namespace {
 

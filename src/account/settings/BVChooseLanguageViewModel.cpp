@@ -20,9 +20,9 @@
 #include "foundation/stores/BVStartupPopupsStore.h"
 #include "network/BVAPI.h"
 #include "network/BVAPISession.h"
-#include "network/BVJSONAble.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
+#include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
@@ -132,46 +132,51 @@ rx::Observable<rx::Unit> BVChooseLanguageViewModel::runBatch(const QString& code
     auto requests = m_services.requests;
     auto inFlight = m_inFlight;
     auto loading = m_batchLoading;
-    // Each answer is tracked; a failed one ends without a value, so the batch never completes.
-    const auto tracked = [inFlight, loading]<class T>(const rx::Single<T>& request) {
+    // Each answer is tracked as the step that writes it; a failed one ends without a value, so the
+    // batch never completes.
+    const auto tracked = [inFlight, loading](const rx::Single<BatchStep>& request) {
         return request.asObservable()
             .doOn({}, {}, {}, [inFlight, loading] { loading.accept(++*inFlight > 0); },
                   [inFlight, loading] { loading.accept(--*inFlight > 0); })
-            .catchError([](const rx::Error&) { return rx::empty<T>(); });
+            .catchError([](const rx::Error&) { return rx::empty<BatchStep>(); });
     };
-    const auto list = [&](const BVAPI& api, std::function<void(const QList<sys::JSON>&, LanguageBatch&)> write) {
-        return tracked(requests->requestList(api)).map([write](const QList<sys::JSON>& answer) -> BatchStep {
-            return [write, answer](LanguageBatch& b) { write(answer, b); };
-        });
+    // Each answer as the records the batch keeps, written into its field once all have come.
+    const auto records = [&]<class R>(const BVAPI& api, QList<R> LanguageBatch::*field) {
+        return tracked(requestRecords<R>(*requests, api).map([field](const QList<R>& answer) -> BatchStep {
+            return [field, answer](LanguageBatch& b) { b.*field = answer; };
+        }));
     };
-    const auto json = [&](const BVAPI& api, std::function<void(const sys::JSON&, LanguageBatch&)> write) {
-        return tracked(requests->requestJSON(api)).map([write](const sys::JSON& answer) -> BatchStep {
-            return [write, answer](LanguageBatch& b) { write(answer, b); };
-        });
+    const auto record = [&]<class R>(const BVAPI& api, std::optional<R> LanguageBatch::*field) {
+        return tracked(requestRecord<R>(*requests, api).map([field](const R& answer) -> BatchStep {
+            return [field, answer](LanguageBatch& b) { b.*field = answer; };
+        }));
+    };
+    const auto sent = [&](const BVAPI& api) {
+        return tracked(requestRecord<BVResponseNormalModel>(*requests, api).map([](const BVResponseNormalModel&) -> BatchStep {
+            return [](LanguageBatch&) {};
+        }));
     };
     const QString demoMode = m_services.demoAccount();
     const bool signedIn = m_services.isLoggedIn();
     std::vector<rx::Observable<BatchStep>> answers{
-        json(BVEndpoint::versionInfo(), [](const sys::JSON& j, LanguageBatch& b) { b.versionInfo = BVVersionInfoModel(j); }),
-        list(BVEndpoint::homeAffiche(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.affiches = recordList<BVAfficheModel>(l); }),
-        list(BVEndpoint::homeActiveAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.activities = recordList<BVHomeActiveModel>(l); }),
-        json(BVEndpoint::webviewUrl(), [](const sys::JSON& j, LanguageBatch& b) { b.webUrls = BVWebViewUrlConfig(j); }),
-        json(BVEndpoint::addFCMToken(m_services.pushToken(), m_services.pushRegistrationID(), code),
-             [](const sys::JSON&, LanguageBatch&) {}),
-        list(BVEndpoint::countrys(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.countries = recordList<BVCountryModel>(l); }),
-        list(BVEndpoint::productCategory(),
-             [](const QList<sys::JSON>& l, LanguageBatch& b) { b.categories = recordList<BVProductCategoryModel>(l); }),
-        tracked(requests->requestPage(BVEndpoint::protocolList("1", "", "", "", "", demoMode, 1, 20))).map([](const BVPageModel& page) -> BatchStep {
-            return [data = page.data](LanguageBatch& b) { b.hotProducts = recordList<BVProductModel>(data); };
-        }),
+        record(BVEndpoint::versionInfo(), &LanguageBatch::versionInfo),
+        records(BVEndpoint::homeAffiche(), &LanguageBatch::affiches),
+        records(BVEndpoint::homeActiveAlert(), &LanguageBatch::activities),
+        record(BVEndpoint::webviewUrl(), &LanguageBatch::webUrls),
+        sent(BVEndpoint::addFCMToken(m_services.pushToken(), m_services.pushRegistrationID(), code)),
+        records(BVEndpoint::countrys(), &LanguageBatch::countries),
+        records(BVEndpoint::productCategory(), &LanguageBatch::categories),
+        tracked(requestRecordPage<BVProductModel>(*requests, BVEndpoint::protocolList("1", "", "", "", "", demoMode, 1, 20))
+                    .map([](const BVRecordPage<BVProductModel>& page) -> BatchStep {
+                        return [data = page.data](LanguageBatch& b) { b.hotProducts = data; };
+                    })),
     };
     if (signedIn) {
-        answers.push_back(list(BVEndpoint::homeCouponAlert(), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.coupons = recordList<BVHomeCouponModel>(l); }));
-        answers.push_back(list(BVEndpoint::userProduct(demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.userProducts = recordList<BVProductModel>(l); }));
-        answers.push_back(list(BVEndpoint::positionList("", demoMode), [](const QList<sys::JSON>& l, LanguageBatch& b) { b.positions = recordList<BVPSPositionModel>(l); }));
-        answers.push_back(list(BVEndpoint::entrustOrderList("", demoMode),
-                               [](const QList<sys::JSON>& l, LanguageBatch& b) { b.pendingOrders = recordList<BVPSPositionItemModel>(l); }));
-        answers.push_back(json(BVEndpoint::updateUserLanguage(), [](const sys::JSON&, LanguageBatch&) {}));
+        answers.push_back(records(BVEndpoint::homeCouponAlert(), &LanguageBatch::coupons));
+        answers.push_back(records(BVEndpoint::userProduct(demoMode), &LanguageBatch::userProducts));
+        answers.push_back(records(BVEndpoint::positionList("", demoMode), &LanguageBatch::positions));
+        answers.push_back(records(BVEndpoint::entrustOrderList("", demoMode), &LanguageBatch::pendingOrders));
+        answers.push_back(sent(BVEndpoint::updateUserLanguage()));
     }
     return rx::combineLatest(std::move(answers)).take(1).map([signedIn, services = m_services](const std::vector<BatchStep>& steps) {
         LanguageBatch batch;

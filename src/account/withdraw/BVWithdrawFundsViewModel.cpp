@@ -20,7 +20,6 @@
 #include "rx/MapTo.h"
 #include "rx/Scheduler.h"
 #include "socket/endpoints/BVSocketEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 

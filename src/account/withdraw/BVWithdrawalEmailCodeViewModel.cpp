@@ -6,9 +6,9 @@
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVAPI.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 struct BVWithdrawalEmailCodeViewModel::Private : BVBaseViewModel::Private {
     Services services;
@@ -57,8 +57,7 @@ BVWithdrawalEmailCodeViewModel::EmailOutput BVWithdrawalEmailCodeViewModel::tran
                                  if (text.isEmpty()) return rx::empty<BVCodeCredentials>();
                                  if (ending) ending();
                                  const BVAPI api = BVEndpoint::registerCredential(event, address, QString(), text, QStringLiteral("email"));
-                                 return hud->track(s.requests->requestJSON(api).asObservable())
-                                     .map([](const sys::JSON& json) { return BVCodeCredentials(json); })
+                                 return hud->track(requestRecord<BVCodeCredentials>(*s.requests, api).asObservable())
                                      .catchError([](const rx::Error&) { return rx::empty<BVCodeCredentials>(); });
                              })
                              .share();

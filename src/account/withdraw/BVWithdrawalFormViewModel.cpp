@@ -9,7 +9,6 @@
 #include "network/BVAPI.h"
 #include "network/BVRequestService.h"
 #include "rx/MapTo.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "sys/NotificationCenter.h"
 

@@ -9,7 +9,6 @@
 #include "foundation/stores/BVSessionStore.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 struct BVWithdrawalManagerViewModel::Private : BVBaseViewModel::Private {

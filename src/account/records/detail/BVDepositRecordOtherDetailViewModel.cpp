@@ -8,7 +8,6 @@
 #include "base/model/ErrorTracker.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 struct BVDepositRecordOtherDetailViewModel::Private : BVBaseViewModel::Private {

@@ -4,11 +4,14 @@
 #include "base/model/BVBaseViewModel.h"
 #include "base/model/ErrorTracker.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
+
+namespace sys {
+class JSON;
+}
 
 // What asks a record's detail to fetch the record: the first load or a retry (under the loading
 // cover), a pull to refresh, or a live event that names the record.

@@ -10,7 +10,6 @@
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QRegularExpression>

@@ -6,12 +6,11 @@
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
 #include "network/BVAPI.h"
-#include "network/BVPageModel.h"
+#include "network/BVJSONAble.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
-#include "sys/JSON.h"
 
 namespace {
 
@@ -65,14 +64,11 @@ struct BVDepositRecordViewModel::Private : BVRecordDaysViewModel::Private {
         expandLeadingDepositDays(sections);
     }
     // A page's days placed as its kind says; the count of the page's days.
-    qsizetype place(Load kind, const QString& list, const BVPageModel& model) {
+    qsizetype place(Load kind, const QString& list, const QList<sys::JSON>& listRows, const QList<sys::JSON>& dataRows) {
         QList<BVDepositRecordSectionModel> deposits;
         QList<BVFundsDetailSectionModel> funds;
-        if (list == kDepositChannel) {
-            for (const sys::JSON& day : model.data) deposits.append(BVDepositRecordSectionModel(day));
-        } else {
-            for (const sys::JSON& day : model.list) funds.append(BVFundsDetailSectionModel(day));
-        }
+        if (list == kDepositChannel) deposits = recordList<BVDepositRecordSectionModel>(dataRows);
+        else funds = recordList<BVFundsDetailSectionModel>(listRows);
         const qsizetype count = list == kDepositChannel ? deposits.size() : funds.size();
         switch (kind) {
         case Load::First:
@@ -156,7 +152,9 @@ BVDepositRecordViewModel::FundsDetailOutput BVDepositRecordViewModel::transform(
     days.filterTracker = &deleteLoading;
     days.listFor = [d](Load kind) { return d->listFor(kind); };
     days.accepts = [d](Load kind, const QString& list) { return d->accepts(kind, list); };
-    days.show = [d](Load kind, const QString& list, const BVPageModel& model) { return d->place(kind, list, model); };
+    days.show = [d](Load kind, const QString& list, const QList<sys::JSON>& listRows, const QList<sys::JSON>& dataRows) {
+        return d->place(kind, list, listRows, dataRows);
+    };
     days.toggle = [d](int section, int item) { return d->toggle(section, item); };
     days.idAt = [d](std::pair<int, int> at) { return BVRecordDays::idAt(d->sections.deposits, at); };
     days.remove = [d](const QString& id) { BVRecordDays::remove(d->sections.deposits, id); };

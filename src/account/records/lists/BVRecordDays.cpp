@@ -5,7 +5,6 @@
 #include "foundation/formatting/DecimalNumber.h"
 #include "network/BVNetworkError.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <chrono>

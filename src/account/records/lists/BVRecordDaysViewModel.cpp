@@ -9,7 +9,6 @@
 #include "foundation/device/BVClock.h"
 #include "network/BVPageModel.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 #include <QSet>
 
@@ -89,14 +88,14 @@ rx::Observable<QString> BVRecordDaysViewModel::bindDays(Days days, const DaysInp
         if (!pages->days.accepts(kind, answer.list)) return;
         pages->page = answer.page;
         if (kind == Load::More) {
-            pages->days.show(kind, answer.list, answer.model);
+            pages->days.show(kind, answer.list, answer.model.list, answer.model.data);
             pages->days.publish();
             refreshInputs.endFooterRefresh.onNext(BVRecordDays::footerAfterMore(pages->page, pages->lastPage));
             return;
         }
         // A pull reloads the first page but keeps the last page of the query that set it.
         if (kind != Load::Refresh) pages->lastPage = BVRecordDays::lastPage(answer.model.lastPage);
-        const qsizetype shownDays = pages->days.show(kind, answer.list, answer.model);
+        const qsizetype shownDays = pages->days.show(kind, answer.list, answer.model.list, answer.model.data);
         pages->total = answer.total;
         pages->days.publish();
         pages->totalValue.accept(pages->total);

@@ -56,8 +56,8 @@ protected:
         // Whether a page of `list` asked for by a load of this kind still belongs when it arrives.
         std::function<bool(Load kind, const QString& list)> accepts;
         // A page's days placed as its kind says (a first page opens the leading days, a further one
-        // follows the shown ones); the count of the page's days.
-        std::function<qsizetype(Load kind, const QString& list, const BVPageModel& page)> show;
+        // follows the shown ones), from the page's `list` or `data` rows; the count of the page's days.
+        std::function<qsizetype(Load kind, const QString& list, const QList<sys::JSON>& listRows, const QList<sys::JSON>& dataRows)> show;
         // The day at (section, item) opens or closes; false when there is no such day.
         std::function<bool(int section, int item)> toggle;
         // The orders that can be deleted and settled.

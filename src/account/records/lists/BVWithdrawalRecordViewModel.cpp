@@ -5,12 +5,11 @@
 #include "account/records/lists/BVRecordDaysViewModelPrivate.h"
 #include "base/alert/BVToastService.h"
 #include "foundation/device/BVClock.h"
-#include "network/BVPageModel.h"
+#include "network/BVJSONAble.h"
 #include "network/BVRequestService.h"
 #include "rx/MainScheduler.h"
 #include "rx/Rx.h"
 #include "socket/BVUserSocketManager.h"
-#include "sys/JSON.h"
 
 struct BVWithdrawalRecordViewModel::Private : BVRecordDaysViewModel::Private {
     QList<BVWithdrawalRecordSectionModel> shownDays;
@@ -52,9 +51,8 @@ BVWithdrawalRecordViewModel::FundsDetailOutput BVWithdrawalRecordViewModel::tran
     // The table goes into d, so its functions reach d by a plain pointer (a shared hold would keep d
     // alive for ever).
     auto* d = d_func();
-    days.show = [d](Load kind, const QString&, const BVPageModel& model) {
-        QList<BVWithdrawalRecordSectionModel> page;
-        for (const sys::JSON& day : model.data) page.append(BVWithdrawalRecordSectionModel(day));
+    days.show = [d](Load kind, const QString&, const QList<sys::JSON>&, const QList<sys::JSON>& dataRows) {
+        QList<BVWithdrawalRecordSectionModel> page = recordList<BVWithdrawalRecordSectionModel>(dataRows);
         if (kind == Load::More) {
             BVRecordDays::appendDays(d->shownDays, page);
         } else {

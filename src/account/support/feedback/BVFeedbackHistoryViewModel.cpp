@@ -6,10 +6,9 @@
 #include "base/model/BVListRefresh.h"
 #include "base/model/ErrorTracker.h"
 #include "foundation/formatting/Rounding.h"
-#include "network/BVPageModel.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 
 namespace {
@@ -34,13 +33,14 @@ BVFeedbackHistoryViewModel::FundsDetailOutput BVFeedbackHistoryViewModel::transf
     auto page = std::make_shared<int>(1);
     const auto requests = m_requests;
     const auto fetch = [this, requests](int number) {
-        auto request = rx::deferred([requests, number] { return requests->requestPage(BVEndpoint::feedbackList(number)).asObservable(); })
-                           .map([](const BVPageModel& answer) {
-                               FeedbackPage out;
-                               out.total = strictInt(answer.total).value_or(0);
-                               for (const sys::JSON& item : answer.data) out.entries.append(BVFeedbackHistoryModel(item));
-                               return out;
-                           });
+        auto request = rx::deferred([requests, number] {
+                           return requestRecordPage<BVFeedbackHistoryModel>(*requests, BVEndpoint::feedbackList(number)).asObservable();
+                       }).map([](const BVRecordPage<BVFeedbackHistoryModel>& answer) {
+                           FeedbackPage out;
+                           out.total = strictInt(answer.total).value_or(0);
+                           out.entries = answer.data;
+                           return out;
+                       });
         return trackActivity(trackError(request, error), loading).catchError([](const rx::Error&) { return rx::empty<FeedbackPage>(); });
     };
     const auto endHeader = refreshInputs.endHeaderRefresh;

@@ -4,8 +4,8 @@
 #include "base/alert/BVToastService.h"
 #include "base/model/ActivityIndicator.h"
 #include "network/BVRequestService.h"
+#include "network/BVResponseRecords.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 #include "sys/Localization.h"
 
 #include <QStringList>
@@ -28,7 +28,7 @@ BVFeedbackViewModel::FeedbackOutput BVFeedbackViewModel::transform(const Feedbac
             .concatMap([services, hud](const QImage& image) {
                 auto upload = rx::deferred([services, image] { return services.uploadImage(image).asObservable(); });
                 return trackActivity(upload, *hud).flatMap([](const sys::JSON& json) {
-                    const QString url = json["url"].stringValue();
+                    const QString url = BVAuthenModel(json).url;
                     if (url.isEmpty()) return rx::error<QString>(rx::Error{QStringLiteral("upload"), 0, QStringLiteral("no address"), {}});
                     return rx::just(url);
                 });

@@ -4,9 +4,9 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 BVCustomerServiceViewModel::Services BVCustomerServiceViewModel::Services::live() { return {BVRequestService::app()}; }
 
@@ -19,12 +19,7 @@ BVCustomerServiceViewModel::CustomerServiceOutput BVCustomerServiceViewModel::tr
     rx::BehaviorRelay<QList<BVServiceModel>> list{{}};
     const auto requests = m_requests;
     const auto refreshServices = [this, requests] {
-        auto request = rx::deferred([requests] { return requests->requestList(BVEndpoint::servicesList()).asObservable(); })
-                           .map([](const QList<sys::JSON>& items) {
-                               QList<BVServiceModel> out;
-                               for (const sys::JSON& item : items) out.append(BVServiceModel(item));
-                               return out;
-                           });
+        auto request = rx::deferred([requests] { return requestRecords<BVServiceModel>(*requests, BVEndpoint::servicesList()).asObservable(); });
         return trackError(request, error).catchError([](const rx::Error&) { return rx::empty<QList<BVServiceModel>>(); });
     };
     const auto loadServices = [this, refreshServices] { return trackActivity(refreshServices(), loading); };

@@ -7,10 +7,10 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 #include <QLocale>
@@ -67,8 +67,8 @@ BVFAQDetailViewModel::FAQDetailOutput BVFAQDetailViewModel::transform(const FAQD
     rx::DisposeBag& bag = disposeBag();
     bag.insert(rx::merge(input.getData, reloadTrigger.asObservable().withLatestFrom(input.id))
                    .flatMapLatest([this, requests](const QString& id) {
-                       auto request = rx::deferred([requests, id] { return requests->requestJSON(BVEndpoint::questionDetail(id)).asObservable(); })
-                                          .map([](const sys::JSON& json) { return BVFAQDetailModel(json); });
+                       auto request =
+                           rx::deferred([requests, id] { return requestRecord<BVFAQDetailModel>(*requests, BVEndpoint::questionDetail(id)).asObservable(); });
                        return trackActivity(trackError(request, error), loading).catchError([](const rx::Error&) { return rx::empty<BVFAQDetailModel>(); });
                    })
                    .subscribe([article](const BVFAQDetailModel& model) { article.accept(model); }));

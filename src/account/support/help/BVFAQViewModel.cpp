@@ -4,9 +4,9 @@
 #include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseRefresh.h"
 #include "base/model/ErrorTracker.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
-#include "sys/JSON.h"
 
 BVFAQViewModel::Services BVFAQViewModel::Services::live() { return {BVRequestService::app()}; }
 
@@ -29,12 +29,8 @@ BVFAQViewModel::FAQOutput BVFAQViewModel::transform(const FAQInput& input) {
     rx::BehaviorRelay<QList<BVFAQModel>> list{{}};
     const auto requests = m_requests;
     const auto categories = [this, requests] {
-        auto request = rx::deferred([requests] { return requests->requestList(BVEndpoint::question()).asObservable(); })
-                           .map([](const QList<sys::JSON>& items) {
-                               QList<BVFAQModel> out;
-                               for (const sys::JSON& item : items) out.append(BVFAQModel(item));
-                               return openingFirst(out);
-                           });
+        auto request = rx::deferred([requests] { return requestRecords<BVFAQModel>(*requests, BVEndpoint::question()).asObservable(); })
+                           .map([](const QList<BVFAQModel>& items) { return openingFirst(items); });
         return trackError(request, error);
     };
     const auto quiet = [](const rx::Observable<QList<BVFAQModel>>& load) {

@@ -6,10 +6,10 @@
 #include "foundation/keys/BVNotificationName.h"
 #include "foundation/palette/FeatureColors.h"
 #include "kit/theme/Theme.h"
+#include "network/BVRecordRequests.h"
 #include "network/BVRequestService.h"
 #include "rx/Rx.h"
 #include "shared/endpoints/BVSharedEndpoints.h"
-#include "sys/JSON.h"
 #include "sys/NotificationCenter.h"
 
 BVTermsPreviewViewModel::Services BVTermsPreviewViewModel::Services::live() {
@@ -41,8 +41,7 @@ BVTermsPreviewViewModel::TermsPreviewOutput BVTermsPreviewViewModel::transform(c
     const QString id = input.id;
     rx::DisposeBag& bag = disposeBag();
     const auto requestTermsPreview = [this, requests, id] {
-        auto request = rx::deferred([requests, id] { return requests->requestJSON(BVEndpoint::termsPreview(id)).asObservable(); })
-                           .map([](const sys::JSON& json) { return BVTermsPreviewModel(json); });
+        auto request = rx::deferred([requests, id] { return requestRecord<BVTermsPreviewModel>(*requests, BVEndpoint::termsPreview(id)).asObservable(); });
         return trackActivity(trackError(request, error), loading).catchError([](const rx::Error&) { return rx::empty<BVTermsPreviewModel>(); });
     };
     bag.insert(reloadTrigger.asObservable()
