@@ -5,12 +5,15 @@
 
 #include "account/checkout/BVMainDepositViewController.h"
 #include "account/support/pages/BVAboutWebViewController.h"
+#include "base/navbar/BaseNavigationBar.h"
 #include "foundation/stores/BVAppStores.h"
 #include "foundation/stores/BVSessionStore.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "rx/BehaviorRelay.h"
 #include "home/activities/BVActivityWebViewController.h"
+#include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "support/Taps.h"
 #include "support/TestSupport.h"
 #include "support/VirtualTime.h"
 
@@ -250,5 +253,54 @@ TEST(WebEdgeSwipe, TheActivityPageAndTheCheckoutSwipeThroughTheirHistoryAndTheCo
             drag(input, {4, y}, {input->width() - 60.0, y});
         }
         EXPECT_TRUE(bvtest::waitUntil([&] { return page.navigation->topViewController() != screen; }));
+    }
+}
+
+// A web view that takes the page the engine made ahead (which started on a blank document, the
+// first entry of its history) has no earlier page on its first one: the swipe from the leading
+// edge and the activity page's back button leave the screen instead of showing the blank document.
+TEST(WebEdgeSwipe, OnTheFirstPageOfAPageMadeAheadTheSwipeBackAndTheBackButtonLeaveTheScreen) {
+    enum class Leave { Swipe, BackButton };
+    struct Case {
+        const char* name;
+        std::function<kit::ViewController*(const QString& address)> make;
+        std::function<kit::WebView*(kit::ViewController*)> web;
+        Leave leave;
+    } const cases[] = {
+        {"activity page, swipe", [](const QString& a) { return opened(new BVActivityWebViewController(BVAppStores::session().userModel().asObservable()), a); },
+         webOf<BVActivityWebViewController>, Leave::Swipe},
+        {"activity page, back button", [](const QString& a) { return opened(new BVActivityWebViewController(BVAppStores::session().userModel().asObservable()), a); },
+         webOf<BVActivityWebViewController>, Leave::BackButton},
+        {"web checkout, swipe", [](const QString& a) { return opened(new BVMainDepositViewController, a); }, webOf<BVMainDepositViewController>, Leave::Swipe},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WebPage page;
+        // Screens one after another until one's view has the page made ahead (two entries: the
+        // blank document and this page); each load gives the engine time to make the next one.
+        kit::ViewController* screen = nullptr;
+        for (int attempt = 0; attempt < 6 && !screen; ++attempt) {
+            kit::ViewController* next = c.make(bvtest::simulatorPage("/pages/links/").toString());
+            page.navigation->pushViewController(next, false);
+            page.window->layoutIfNeeded();
+            page.web = nullptr;  // the screen before keeps its own view
+            page.adopt(c.web(next));
+            ASSERT_TRUE(waitForPath(page, "/pages/links/"));
+            if (page.evaluate(QStringLiteral("history.length")).value.toInt() == 2) screen = next;
+            else page.navigation->popViewController(false);
+        }
+        ASSERT_TRUE(screen) << "no view took the page made ahead";
+        ASSERT_TRUE(page.waitForDrawnFrame());
+        QWidget* input = pageInput(page.web);
+        ASSERT_TRUE(waitForInput(page, input));
+
+        if (c.leave == Leave::Swipe) {
+            const double y = input->height() / 2.0;
+            drag(input, {4, y}, {input->width() - 60.0, y});
+        } else {
+            bvtest::tapOn(page.window.get(), static_cast<BaseViewController*>(screen)->xNavBar()->leftButton());
+        }
+        EXPECT_TRUE(bvtest::waitUntil([&] { return page.navigation->topViewController() != screen || pathOf(page) != "/pages/links/"; }));
+        EXPECT_NE(page.navigation->topViewController(), screen) << "went back to " << pathOf(page).toStdString();
     }
 }

@@ -125,6 +125,9 @@ public:
     // client's first navigation, and that document's load reaches no client.
     bool blankOnly = false;
     bool blankLoaded = false;
+    // Made ahead: the blank document stays the first entry of the history, behind the client's
+    // first page.
+    bool madeAhead = false;
     // A document set by setHtml is on its way: its own navigation asks no client.
     bool htmlPending = false;
     // The address of the client's own load or reload on its way: its navigation asks no client
@@ -268,8 +271,16 @@ public:
         m_page->ownPending = m_page->url();
         m_page->triggerAction(QWebEnginePage::Reload);
     }
-    bool canGoBack() const override { return m_page->history()->canGoBack(); }
+    bool canGoBack() const override {
+        QWebEngineHistory* history = m_page->history();
+        // On the client's first page of a page made ahead, the entry before is the blank document
+        // it started on: no page to go back to.
+        if (m_page->madeAhead && history->currentItemIndex() == 1 && history->itemAt(0).url() == QUrl(QStringLiteral("about:blank")))
+            return false;
+        return history->canGoBack();
+    }
     void goBack() override {
+        if (!canGoBack()) return;
         // Going back is asked: the page before may be one the view now refuses.
         m_page->htmlPending = false;
         m_page->ownPending.clear();
@@ -338,6 +349,7 @@ public:
         m_spare = makeView(m_profile);
         EnginePage* page = pageOf(m_spare);
         page->blankOnly = true;
+        page->madeAhead = true;
         QObject::connect(page, &QWebEnginePage::loadFinished, page, [page](bool ok) {
             if (page->blankOnly && ok) page->blankLoaded = true;
         });
