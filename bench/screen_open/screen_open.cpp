@@ -29,6 +29,7 @@
 // heap may rise until those are full and should stay flat after.
 #include "account/checkout/BVBankCheckoutViewController.h"
 #include "account/login/BVLoginViewController.h"
+#include "account/support/pages/BVThemedWebScreen.h"
 #include "base/popup/BVAppPresenters.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/strip/BVPagingListView.h"
@@ -37,6 +38,7 @@
 #include "foundation/models/trade/BVPSPositionModel.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/stores/BVAccountStore.h"
+#include "foundation/routing/BVRouteScreens.h"
 #include "foundation/stores/BVAppInfoStore.h"
 #include "foundation/stores/BVFundsStore.h"
 #include "foundation/stores/BVPositionsStore.h"
@@ -611,6 +613,28 @@ std::vector<Screen> screens(App& app) {
     list.push_back({"tab switch positions -> trade (after use)", onPositions, [&app] { app.tapTab(1); },
                     [&app]() -> kit::View* { return app.tabs()->selectedIndex() == 1 ? app.stack(1)->view() : nullptr; }, nullptr,
                     nullptr});
+    // The information web screen a statement's link slides up (over the screen, as the statement
+    // popup presents it), on the statement's first link; alone (--only agreement) it is the
+    // engine's first page, and BV_SCREEN_OPEN_DEBUG shows the longest gap between the slide's frames.
+    list.push_back({"web: client agreement (presented)", onTrade,
+                    [&app] {
+                        const auto statement = BVAppInfoStore::shared().statement().value();
+                        auto* page = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(QStringLiteral("BVInfoWebViewController")));
+                        if (!page || !statement || statement->statements.isEmpty()) return;
+                        page->setProperty("titleStr", statement->statements.first().name);
+                        page->setProperty("webUrl", statement->statements.first().url);
+                        page->setModalPresentationStyle(kit::ModalPresentationStyle::OverFullScreen);
+                        kit::topViewController(app.window.rootViewController())->present(page, true);
+                    },
+                    [&app]() -> kit::View* {
+                        auto* page = qobject_cast<BVThemedWebScreen*>(kit::topViewController(app.window.rootViewController()));
+                        return page && page->isViewLoaded() ? page->view() : nullptr;
+                    },
+                    [&app] {
+                        auto* page = qobject_cast<BVThemedWebScreen*>(kit::topViewController(app.window.rootViewController()));
+                        return page && page->webView() && !page->webView()->isLoading() && page->webView()->estimatedProgress() >= 1;
+                    },
+                    [&app] { app.backToRoot(); }, 1000});
     list.push_back({"web: AI pattern introduction (route)", onTrade,
                     [] { (void)BVCommandLineRoute::open(QStringLiteral("bv://dev/screen?a=BVAIStrategyIntroduceViewController")); },
                     [&app]() -> kit::View* {

@@ -449,6 +449,70 @@ TEST(WebView, APushedViewMakesItsCostlyPageOnceTheSlideHasEnded) {
     EXPECT_EQ(pages.made, 1);
 }
 
+// The same holds for a screen a presentation moves: slid up over the presenter (covering it or
+// not) or faded in, the page comes with the first frame after the presentation has ended. A screen
+// drawn first while its dismissal slides it down makes no page at all: it leaves.
+TEST(WebView, APresentedViewMakesItsCostlyPageOnceThePresentationHasEnded) {
+    struct Case {
+        const char* name;
+        ModalPresentationStyle style;
+        ModalTransitionStyle transition;
+        bool dismissed;
+    };
+    const Case cases[] = {
+        {"slid up, covering", ModalPresentationStyle::FullScreen, ModalTransitionStyle::CoverVertical, false},
+        {"slid up over the presenter", ModalPresentationStyle::OverFullScreen, ModalTransitionStyle::CoverVertical, false},
+        {"faded in", ModalPresentationStyle::OverFullScreen, ModalTransitionStyle::CrossDissolve, false},
+        {"slid down", ModalPresentationStyle::OverFullScreen, ModalTransitionStyle::CoverVertical, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MadePages pages;
+        auto clock = rx::TestScheduler::make();
+        Clock::Mock mock{clock};
+        WebView::setPagesWaitWhile([] { return true; });
+        Window window(DeviceProfile::phone());
+        auto* root = new ViewController;
+        window.setRootViewController(root);
+        window.makeKeyAndVisible();
+        window.repaint();
+        auto* screen = new ViewController;
+        screen->setModalPresentationStyle(c.style);
+        screen->setModalTransitionStyle(c.transition);
+        auto* web = new WebView;
+        screen->view()->addSubview(web);
+        web->setFrame({0, 0, 375, 400});
+        web->load(QUrl("https://pages.example/a"));
+        bool ended = false;
+        if (c.dismissed) {
+            root->present(screen, false);
+            root->dismiss(true, [&] { ended = true; });
+        } else {
+            root->present(screen, true, [&] { ended = true; });
+        }
+
+        int frames = 0;
+        for (; !ended && frames < 100; ++frames) {
+            window.repaint();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(pages.made, 0) << "a page made in the transition's frame " << frames;
+            clock->advanceBy(std::chrono::milliseconds(16));
+        }
+        EXPECT_GE(frames, 10) << "the transition lasts its 0.25 s or more";
+        ASSERT_TRUE(ended);
+
+        window.repaint();
+        if (c.dismissed) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(pages.made, 0) << "no page for a screen that has left";
+            continue;
+        }
+        ASSERT_TRUE(bvtest::waitUntil([&] { return pages.made == 1; }));
+        EXPECT_EQ(web->backend(), pages.page);
+        EXPECT_EQ(pages.page->loads, QList<QUrl>{QUrl("https://pages.example/a")});
+    }
+}
+
 // While pages are costly to make (the web engine before its first page), any web view waits for its
 // first frame: the frame shows the load started, the page comes after it, loads the address and
 // goes on from there without starting again. Once pages are cheap a new view has its page at once.

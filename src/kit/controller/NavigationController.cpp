@@ -1,7 +1,7 @@
 #include "kit/controller/NavigationController.h"
 
 #include "kit/View.h"
-#include "kit/controller/NavigationTransition.h"
+#include "kit/controller/ScreenTransition.h"
 #include "kit/controller/TabBarController.h"
 #include "kit/controller/ViewControllerPrivate.h"
 #include "kit/gesture/Gestures.h"

@@ -3,6 +3,7 @@
 #include "kit/View.h"
 #include "kit/controller/ModalAnimators.h"
 #include "kit/controller/PresentationController.h"
+#include "kit/controller/ScreenTransition.h"
 #include "kit/controller/Transition.h"
 #include "kit/controller/ViewController.h"
 #include "kit/controller/ViewControllerPrivate.h"
@@ -28,6 +29,7 @@ public:
         setProperty(Window::fillsWindowProperty, true);
     }
     void layoutSubviews() override { m_presentation->layoutContainer(); }
+    Presentation* presentation() const { return m_presentation; }
 
 private:
     Presentation* m_presentation; // the presentation owns this view
@@ -257,6 +259,19 @@ void Presentation::presentedDestroyed() {
         host->endAppearanceTransition();
     }
     host->d->presentation.reset(); // deletes this
+}
+
+bool Presentation::awaitTransition(std::function<void()>& ended) {
+    if (m_phase == Phase::Presenting && m_presentAnimator) m_presentCompletions.push_back(std::move(ended));
+    else if (m_phase == Phase::Dismissing && m_dismissAnimator) m_dismissCompletions.push_back(std::move(ended));
+    else return false;
+    return true;
+}
+
+bool awaitPresentationTransitionHolding(const View* view, std::function<void()> ended) {
+    for (const View* v = view; v; v = v->superview())
+        if (auto* container = dynamic_cast<const PresentationContainer*>(v)) return container->presentation()->awaitTransition(ended);
+    return false;
 }
 
 void Presentation::layoutContainer() {

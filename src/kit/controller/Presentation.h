@@ -39,6 +39,9 @@ public:
     // The presented controller is being destroyed by someone else.
     void presentedDestroyed();
     void layoutContainer();
+    // Keeps `ended` for the end of the animated presentation or dismissal under way; false when
+    // none runs.
+    bool awaitTransition(std::function<void()>& ended);
 
 private:
     Presentation(ViewController* presenting, ViewController* presented);

@@ -4,7 +4,7 @@
 #include "kit/anim/Clock.h"
 #include "kit/app/Application.h"
 #include "kit/controller/NavigationController.h"
-#include "kit/controller/NavigationTransition.h"
+#include "kit/controller/ScreenTransition.h"
 #include "kit/gesture/ForeignTouch.h"
 #include "kit/gesture/Gestures.h"
 #include "kit/theme/Theme.h"
@@ -704,18 +704,19 @@ void WebView::layoutSubviews() {
 
 void WebView::draw(QPainter& painter, const QRectF& rect) {
     View::draw(painter, rect);
-    // The page comes once this frame is out; on a screen that a push or pop is sliding, once a
-    // frame after the slide is out, so that making the page (for the run's first page, starting
-    // the engine) does not hold up the slide's frames.
+    // The page comes once this frame is out; on a screen that a push or pop is sliding, or that a
+    // presentation or dismissal is moving, once a frame after that transition is out, so that
+    // making the page (for the run's first page, starting the engine) does not hold up its frames.
     auto* d = d_func();
     if (d->pending && !std::exchange(d->startQueued, true)) {
         QPointer<WebView> self(this);
-        const bool sliding = awaitNavigationTransitionHolding(this, [self] {
+        const auto drawAgain = [self] {
             if (!self) return;
             self->d_func()->startQueued = false;
             self->update();
-        });
-        if (!sliding) {
+        };
+        const bool moving = awaitNavigationTransitionHolding(this, drawAgain) || awaitPresentationTransitionHolding(this, drawAgain);
+        if (!moving) {
             QTimer::singleShot(0, this, [self] {
                 if (self) self->startPage();
             });

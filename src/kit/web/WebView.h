@@ -107,8 +107,9 @@ public:
     // done then, in order; backend() is a stand-in that draws nothing until then. A load asked
     // meanwhile starts the navigation at once (didStartProvisionalNavigation, the first progress),
     // so that the frame shows it loading, and the page's own start of it is not told again.
-    // On a screen that an animated push, pop or swipe back is moving, the page is made once a frame
-    // after that transition is out, so that no frame of the slide waits for it either.
+    // On a screen that an animated push, pop or swipe back is moving, or an animated presentation
+    // or dismissal (the slide up or down, the fade), the page is made once a frame after that
+    // transition is out, so that no frame of the transition waits for it either.
     // Only where pages wait for their first frame (setPagesWaitForFirstFrame, setPagesWaitWhile);
     // elsewhere such a view makes its page at once, as any other.
     struct StartWhenDrawn {};

@@ -11,4 +11,8 @@ class View;
 // begun by then).
 bool awaitNavigationTransitionHolding(const View* view, std::function<void()> ended);
 
+// Whether an animated presentation or dismissal is moving the presented screen that holds `view`
+// (it slides up or down, or fades); if so `ended` runs once, when that transition ends.
+bool awaitPresentationTransitionHolding(const View* view, std::function<void()> ended);
+
 } // namespace kit
