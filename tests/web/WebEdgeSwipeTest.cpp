@@ -300,7 +300,9 @@ TEST(WebEdgeSwipe, OnTheFirstPageOfAPageMadeAheadTheSwipeBackAndTheBackButtonLea
         } else {
             bvtest::tapOn(page.window.get(), static_cast<BaseViewController*>(screen)->xNavBar()->leftButton());
         }
-        EXPECT_TRUE(bvtest::waitUntil([&] { return page.navigation->topViewController() != screen || pathOf(page) != "/pages/links/"; }));
-        EXPECT_NE(page.navigation->topViewController(), screen) << "went back to " << pathOf(page).toStdString();
+        // The navigation alone is watched: the page of a screen that slides away need not answer
+        // scripts in time on a loaded machine. Its address is read only to tell a failure.
+        const bool left = bvtest::waitUntil([&] { return page.navigation->topViewController() != screen; });
+        EXPECT_TRUE(left) << "went back to " << pathOf(page).toStdString();
     }
 }
