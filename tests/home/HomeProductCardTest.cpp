@@ -106,6 +106,55 @@ TEST_F(HomeProductCardTest, OnlyThePageInViewShowsAndASwipeBringsTheNextIn) {
     EXPECT_EQ(card->currentPage(), 1);
     EXPECT_FALSE(shown(0));
     EXPECT_TRUE(shown(1));
+    const auto flame = [&](int page) { return qobject_cast<kit::LottieView*>(card->cell(page, 0)->hotImageView()); };
+    EXPECT_TRUE(flame(1)->isAnimationPlaying()) << "the flames of the page come to rest on play";
+    EXPECT_FALSE(flame(0)->isAnimationPlaying()) << "those of the page gone out of view hold";
+}
+
+// The clock steps about sixty times a second and the flame's file has thirty frames a second: the
+// flame is drawn again when its frame changes, not at each step.
+TEST_F(HomeProductCardTest, AFlameIsDrawnAgainOnlyForANewFrame) {
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } count;
+    auto* flame = qobject_cast<kit::LottieView*>(card->cell(0, 0)->hotImageView());
+    QCoreApplication::processEvents();
+    flame->installEventFilter(&count);
+    for (int step = 0; step < 60; ++step) {
+        run(16);
+        QCoreApplication::processEvents();
+    }
+    flame->removeEventFilter(&count);
+    EXPECT_GE(count.paints, 20) << "it goes on moving";
+    EXPECT_LE(count.paints, 31);
+}
+
+// A flame loops only while it is on screen: those of the page out of view hold where they are, and
+// so do all of them while the card is hidden (another tab in front); shown, they go on from there.
+TEST_F(HomeProductCardTest, FlamesOffScreenHoldAndGoOnWhenShown) {
+    const auto flame = [&](int page) { return qobject_cast<kit::LottieView*>(card->cell(page, 0)->hotImageView()); };
+    EXPECT_TRUE(flame(0)->isAnimationPlaying());
+    EXPECT_FALSE(flame(1)->isAnimationPlaying());
+    const double outOfView = flame(1)->currentProgress();
+    run(300);
+    EXPECT_EQ(flame(1)->currentProgress(), outOfView);
+
+    card->setHidden(true);
+    EXPECT_FALSE(flame(0)->isAnimationPlaying());
+    const double held = flame(0)->currentProgress();
+    run(300);
+    EXPECT_EQ(flame(0)->currentProgress(), held);
+
+    card->setHidden(false);
+    EXPECT_TRUE(flame(0)->isAnimationPlaying());
+    EXPECT_EQ(flame(0)->currentProgress(), held) << "it goes on from where it held";
+    run(100);
+    EXPECT_NE(flame(0)->currentProgress(), held);
+    EXPECT_FALSE(flame(1)->isAnimationPlaying());
 }
 
 TEST_F(HomeProductCardTest, EachRowsFlameLoopsAfterItsCode) {

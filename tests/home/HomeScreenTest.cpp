@@ -40,6 +40,7 @@
 #include "kit/image/Image.h"
 #include "kit/image/ImageView.h"
 #include "kit/layout/ConstraintMaker.h"
+#include "kit/controller/TabBarController.h"
 #include "kit/lottie/LottieView.h"
 #include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
@@ -309,6 +310,49 @@ TEST(HomeAnnouncementStrip, RightToLeftTheTitleLeadsAndTheDateTrails) {
     EXPECT_GT(title->frame().left(), date->frame().right());
     EXPECT_EQ(date->textColor(), GlobalPicker::themeTextPrimary().withAlpha(0.5).current());
     BVLanguageManager::shared().setLanguage(QStringLiteral("en"));
+}
+
+// Behind another tab the page's loops hold: the gift does not hop and the notice strip does not
+// move on; back in front, both go on.
+TEST_F(HomeScreenTest, BehindAnotherTabTheGiftAndTheNoticesHold) {
+    requests->answers[BVCase::homeNotice] = sys::JSON(QJsonArray{QJsonObject{{"id", "31"}, {"title", "Holiday hours"}},
+                                                                 QJsonObject{{"id", "32"}, {"title", "New instruments"}}});
+    auto* tabs = new kit::TabBarController;
+    BVHomeServices services;
+    services.requests = requests;
+    auto* page = new BVHomeViewController(services);
+    tabs->setViewControllers({new kit::NavigationController(page), new kit::NavigationController(new kit::ViewController)});
+    window->setRootViewController(tabs);
+    run();
+    kit::LottieView* gift = page->navBar()->giftAnimation();
+    FSPagerView* notices = page->headerView()->afficheView()->pagerView();
+    ASSERT_EQ(page->headerView()->afficheView()->modelList().size(), 2);
+    EXPECT_TRUE(gift->isAnimationPlaying());
+    const int first = notices->currentIndex;
+    run(2600);
+    EXPECT_NE(notices->currentIndex, first) << "in front, the strip moves on by itself";
+
+    tabs->setSelectedIndex(1);
+    run();
+    EXPECT_FALSE(gift->isAnimationPlaying());
+    const double hop = gift->currentProgress();
+    const int shown = notices->currentIndex;
+    const double offset = notices->scrollOffset();
+    run(4500);
+    EXPECT_EQ(gift->currentProgress(), hop);
+    EXPECT_EQ(notices->currentIndex, shown);
+    EXPECT_EQ(notices->scrollOffset(), offset) << "nor do its items move out of sight";
+
+    tabs->setSelectedIndex(0);
+    run();
+    EXPECT_TRUE(gift->isAnimationPlaying());
+    const int back = notices->currentIndex;
+    bool movedOn = false;
+    for (int step = 0; step < 6 && !movedOn; ++step) {
+        run(500);
+        movedOn = notices->currentIndex != back;
+    }
+    EXPECT_TRUE(movedOn) << "back in front, the strip moves on again";
 }
 
 TEST_F(HomeScreenTest, TheBarsGiftPlaysOverItsButtonWhichOpensTheActivities) {

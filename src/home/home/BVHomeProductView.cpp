@@ -1,4 +1,5 @@
 #include "home/home/BVHomeProductView.h"
+#include "home/home/BVLoopWhileShown.h"
 
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
@@ -111,6 +112,7 @@ BVHomePorductListCell::BVHomePorductListCell(QWidget* parent) : kit::Control(par
                          static_cast<kit::View*>(d->hot), static_cast<kit::View*>(d->price), static_cast<kit::View*>(d->rate), static_cast<kit::View*>(d->chart), d->separator})
         addSubview(v);
     d->hot->play();
+    loopWhileShown(d->hot);
     QPointer<BVHomePorductListCell> weak(this);
     addAction(kit::ControlEvent::TouchUpInside, [weak] {
         if (!weak) return;

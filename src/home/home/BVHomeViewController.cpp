@@ -1,4 +1,5 @@
 #include "home/home/BVHomeViewController.h"
+#include "home/home/BVLoopWhileShown.h"
 
 #include "base/model/BVHasDisposeBag.h"
 #include "base/palette/Opacities.h"
@@ -106,6 +107,7 @@ BVHomeNavigationBar::BVHomeNavigationBar(QWidget* parent) : kit::View(parent) {
     m_gift->addSubview(m_giftAnimation);
     m_giftAnimation->makeConstraints([](kit::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     m_giftAnimation->play();
+    loopWhileShown(m_giftAnimation);
     for (kit::View* v : {m_logo, static_cast<kit::View*>(m_gift), static_cast<kit::View*>(m_message), static_cast<kit::View*>(m_service)})
         m_content->addSubview(v);
     QPointer<BVHomeNavigationBar> weak(this);

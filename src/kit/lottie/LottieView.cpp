@@ -119,8 +119,10 @@ QVariant LottieView::valueForKeyPath(const QString& keyPath) const {
 
 void LottieView::setPresentationValue(const QString& keyPath, const QVariant& value) {
     if (keyPath != progressKey) return View::setPresentationValue(keyPath, value);
+    // The clock steps faster than most files have frames: a step within the same frame draws nothing new.
+    const int before = currentFrame();
     m_shown = value.toDouble();
-    update();
+    if (currentFrame() != before) update();
 }
 
 void LottieView::clearPresentationValue(const QString& keyPath) {
