@@ -184,8 +184,13 @@ TEST_F(KycDocumentCameraTest, TheShippedCardSitsInTheFrameAndItsShotKeepsItsShap
         window->layoutIfNeeded();
         const double cameraHeight = scaledToWidth(475);
         const QRectF hole = HollowView::holeRect({window->bounds().width(), cameraHeight}, window->bounds().width());
-        const QRect live = cardBox(kit::renderView(window.get(), 1), cameraHeight);
-        ASSERT_FALSE(live.isEmpty());
+        // The camera hands its first frames in on its own time: the card shows once one has come.
+        QRect live;
+        ASSERT_TRUE(bvtest::waitUntil([&] {
+            frames(1);
+            live = cardBox(kit::renderView(window.get(), 1), cameraHeight);
+            return live.width() > hole.width() / 4;
+        })) << "no frame of the card came";
         // The whole card shows: its box inside the hole, with some of the hole around it.
         EXPECT_GT(live.left(), hole.left() + 1) << "the card is narrower than the frame";
         EXPECT_LT(live.right(), hole.right() - 1);
