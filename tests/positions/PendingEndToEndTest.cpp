@@ -38,6 +38,7 @@
 #include "simulator/SimServer.h"
 #include "simulator/SimState.h"
 #include "socket/BVUserSocketManager.h"
+#include "sys/JSON.h"
 #include "sys/Localization.h"
 #include "base/orderform/BVEntrustConditionView.h"
 #include "base/orderform/BVSelectLevelView.h"

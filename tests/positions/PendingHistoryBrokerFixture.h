@@ -20,7 +20,6 @@
 #include "support/StoredToken.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"
-#include "sys/JSON.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -65,19 +64,7 @@ struct BrokerOnWindow {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The demo account's pending orders, loaded into the store as the tab loads them.
-    void loadPending() {
-        rx::DisposeBag bag;
-        bool done = false;
-        BVApiManager::shared().requestJSON(BVEndpoint::entrustOrderList(QString(), QStringLiteral("1"))).asObservable()
-            .subscribe([&](const sys::JSON& json) {
-                QList<BVPSPositionItemModel> rows;
-                for (const sys::JSON& element : json.arrayValue()) rows.append(BVPSPositionItemModel(element));
-                BVPositionsStore::shared().entrustOrderList().accept(rows);
-                done = true;
-            })
-            .disposed(bag);
-        EXPECT_TRUE(bvtest::waitUntil([&] { return done; }));
-    }
+    void loadPending();
     // A tap on `view` where the window shows it.
     void tapOn(kit::View* view) {
         window->layoutIfNeeded();

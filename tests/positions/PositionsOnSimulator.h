@@ -30,15 +30,18 @@
 #include "support/SignedInUser.h"
 #include "support/StoredToken.h"
 #include "support/TestSupport.h"
-#include "sys/JSON.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
 namespace bvtest {
+
+// The streams' address the app keeps, set to the simulator's `config` (as the server writes it).
+void useSocketConfig(const QJsonObject& config);
 
 inline int orderCount(const QList<BVPSPositionModel>& groups) {
     int count = 0;
@@ -89,7 +92,7 @@ struct TabOnSimulator {
         userId = server->state().userIdForToken(*token).value_or(QString());
         server->state().signedInOn(*token, QStringLiteral("DEVICE-1"));
         storeToken(*token);
-        setSocketAddress(BVSocketModel(sys::JSON(server->state().socketConfig())));
+        useSocketConfig(server->state().socketConfig());
         acceptUserRecord(session, server->state().userRecord(userId));
         account.demoAccount().accept(QStringLiteral("1"));
 

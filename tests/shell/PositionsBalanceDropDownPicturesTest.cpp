@@ -12,7 +12,7 @@
 #include "foundation/routing/BVRouteScreens.h"
 #include "rx/BehaviorRelay.h"
 #include "sys/NotificationCenter.h"
-#include "trade/orders/SignedInSimulator.h"
+#include "trade/SignedInSimulator.h"
 #include "trade/tab/BVTradeViewController.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 

@@ -25,7 +25,7 @@
 #include "simulator/SimServer.h"
 #include "socket/BVWebSocketManager.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
-#include "trade/orders/SignedInSimulator.h"
+#include "trade/SignedInSimulator.h"
 #include "support/PacedTime.h"
 #include "support/TestSupport.h"
 #include "support/Taps.h"

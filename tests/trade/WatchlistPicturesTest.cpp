@@ -6,7 +6,7 @@
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
-#include "trade/orders/SignedInSimulator.h"
+#include "trade/SignedInSimulator.h"
 #include "base/navbar/BVNavigationLoadView.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"
 #include "base/display/ScreenMetrics.h"

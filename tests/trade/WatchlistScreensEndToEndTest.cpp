@@ -1,5 +1,5 @@
 // The add and edit screens of the watchlist against the simulator on a loopback port.
-#include "trade/orders/SignedInSimulator.h"
+#include "trade/SignedInSimulator.h"
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/screen/BVTradeSearchNavigationBar.h"

@@ -9,7 +9,6 @@
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
 #include "support/StoredToken.h"
-#include "sys/JSON.h"
 #include "shared/market/BVMarketListRows.h"
 
 #include <QJsonArray>
@@ -23,22 +22,7 @@ struct SignedInSimulator {
     std::unique_ptr<SimServer> server;
 
     // False, with the test failed, when the simulator does not start or refuses the sign-in.
-    [[nodiscard]] bool start() {
-        server = startSimulator();
-        if (!server) return false;
-        BVBaseURLManager::shared().setBaseURLs({server->baseUrl().toString()});
-        BVApiManager::shared().setScheduler(nullptr);
-        const auto token = server->state().login(QStringLiteral("demo@brisvale.example"), QString(), QStringLiteral("Demo1234!"));
-        if (!token) {
-            ADD_FAILURE() << "the demo user cannot sign in";
-            return false;
-        }
-        storeToken(*token);
-        QList<BVProductCategoryModel> categories;
-        for (const QJsonValue& category : server->state().categories()) categories.append(BVProductCategoryModel(sys::JSON(category)));
-        BVInstrumentStore::shared().productCategories() = categories;
-        return true;
-    }
+    [[nodiscard]] bool start();
     // Signed out, the store's watchlist and categories emptied, the simulator gone.
     void stop() {
         BVBaseURLManager::shared().setBaseURLs({});
@@ -49,10 +33,7 @@ struct SignedInSimulator {
     }
     QStringList watchlist() const { return server->state().watchlist(demoUser); }
     // The demo user's watchlist as the app reads it.
-    QList<BVProductModel> watchlistRecords() const {
-        const QStringList ids = watchlist();
-        return decodeProducts(sys::JSON(server->state().productRecords(ids, ids)));
-    }
+    QList<BVProductModel> watchlistRecords() const;
 };
 
 } // namespace bvtest
