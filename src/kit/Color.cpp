@@ -35,6 +35,8 @@ QColor actionGrey() { return QColor(0x8E, 0x8E, 0x93); }
 QColor onPicture() { return QColor(Qt::white); }
 QColor shade(double alpha) { return withAlpha(QColor(Qt::black), alpha); }
 QColor accentBlue() { return QColor(0x57, 0x71, 0xF9); }
+QColor menuText() { return QColor(0x1C, 0x1C, 0x1E); }
+QColor menuCard() { return QColor(0xF2, 0xF2, 0xF2); }
 const AlertLook& alertLook(bool dark) {
     static const AlertLook light{hexColor("#F2F2F7"), withAlpha(hexColor("#3C3C43"), 0x30 / 255.0), hexColor("#007AFF"), hexColor("#FF3B30"),
                                  hexColor("#8A8A8E"), hexColor("#000000"), hexColor("#FFFFFF"), hexColor("#D8D8DE")};
@@ -43,8 +45,9 @@ const AlertLook& alertLook(bool dark) {
     return dark ? night : light;
 }
 const MenuLook& menuLook(bool dark) {
-    static const MenuLook light{QColor(0xF2, 0xF2, 0xF2), QColor(0x1C, 0x1C, 0x1E), destructiveRed()};
-    static const MenuLook night{hexColor("#2C2C2E"), hexColor("#FFFFFF"), hexColor("#FF453A")};
+    // Dark, a menu takes the alert's box, text and destructive red, as the system draws both alike.
+    static const MenuLook light{menuCard(), menuText(), destructiveRed()};
+    static const MenuLook night{alertLook(true).box, alertLook(true).text, alertLook(true).destructive};
     return dark ? night : light;
 }
 } // namespace colors

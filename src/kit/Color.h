@@ -24,6 +24,8 @@ QColor actionGrey();       // a swipe action without a colour of its own
 QColor onPicture();        // marks drawn over a photo (the picker's check)
 QColor shade(double alpha); // black at `alpha`: shadows and dimming under the kit's own marks
 QColor accentBlue();       // the kit's default tint (the picker's check and "完成")
+QColor menuText();         // a long-press menu's titles and symbols in the light look
+QColor menuCard();         // a long-press menu's card in the light look
 // The system alert's colours in its light or its dark look.
 struct AlertLook {
     QColor box, separator, tint, destructive, secondaryText, text, field, highlighted;

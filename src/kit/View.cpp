@@ -206,7 +206,8 @@ void paintWithinRoundedClip(QPainter& p, const QRect& own, const QRegion& repain
         outside.setFillRule(Qt::OddEvenFill);
         lp.setOpacity(1);
         lp.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-        lp.fillPath(outside, Qt::black);
+        // Any opaque brush: only its coverage takes the outside away.
+        lp.fillPath(outside, QBrush(Qt::SolidPattern));
         lp.end();
         p.drawImage(QPointF(square.topLeft()), layer);
     }
