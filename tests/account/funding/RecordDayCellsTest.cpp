@@ -17,6 +17,7 @@
 #include "kit/list/ContextMenuOverlay.h"
 #include "kit/list/TableView.h"
 #include "kit/list/TableViewCell.h"
+#include "kit/scroll/ScrollView.h"
 #include "kit/theme/Theme.h"
 #include "support/PaintLog.h"
 #include "support/TestSupport.h"
@@ -234,6 +235,64 @@ TEST_F(RecordDayCellsTest, ACancelledOrdersSwipeShowsTheBinWithoutATitle) {
     const QPointF corner = card->frame().bottomRight() - QPointF(1, 1);
     EXPECT_EQ(picture.pixelColor(int((corner.x() + 0.5) * 2), int((corner.y() + 0.5) * 2)), page);
     EXPECT_EQ(picture.pixelColor(int((corner.x() - 6.5) * 2), int((corner.y() - 6.5) * 2)), GlobalPicker::badgeRed());
+}
+
+// Each decision of the swipe guard is told on the console, and so is the outer list's wait for it,
+// once per card; a rightward swipe says nothing.
+QStringList* guardLines = nullptr;
+void keepGuardLine(QtMsgType, const QMessageLogContext&, const QString& line) {
+    if (guardLines) guardLines->append(line);
+}
+
+TEST_F(RecordDayCellsTest, TheSwipeGuardTellsTheConsoleWhatItDecided) {
+    QStringList lines;
+    guardLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(keepGuardLine);
+    kit::ScrollView outer;
+    const QList<BVDepositRecordModel> orders{depositOrder("1", "-1", "0", "1767268800"), depositOrder("2", "1", "0", "1767268900")};
+    card->configure(true, kDay, orders, 0, &outer);
+    card->configure(true, kDay, orders, 0, &outer);
+    show(2);
+    EXPECT_EQ(lines, QStringList{QStringLiteral("✅ 已设置外层 scrollView 等待侧滑手势")}) << "once, for a card configured twice";
+
+    // One press, one move by `moved` from the row's middle, one release.
+    const auto swipe = [&](int r, QPointF moved) {
+        lines.clear();
+        const QPointF from = row(r)->convertRect(row(r)->bounds(), nullptr).center();
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, from);
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, from + moved);
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, from + moved);
+        run(500);
+        // A tap beside the card closes any row it opened.
+        bvtest::mouse(window.get(), QEvent::MouseButtonPress, {5, 40});
+        bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {5, 40});
+        run(500);
+        return lines.isEmpty() ? QString() : lines.first();
+    };
+    struct Case {
+        const char* what;
+        int row;
+        QPointF moved;
+        QString line;
+    };
+    for (const Case& c : {Case{"a cancelled order, leftward", 0, {-40, 0}, QStringLiteral("✅ Cell[0] 可编辑且水平滑动，拦截侧滑手势")},
+                          Case{"a paid order, leftward", 1, {-40, 0}, QStringLiteral("⚠️ Cell[1] 不可编辑(status=1)，不拦截手势")},
+                          Case{"mainly down", 0, {-10, 30}, QStringLiteral("⚠️ 主要是垂直滑动 (x:10.0, y:30.0)，不拦截手势")},
+                          Case{"exactly twice as far across as down", 0, {-20, 10}, QStringLiteral("⚠️ 主要是垂直滑动 (x:20.0, y:10.0)，不拦截手势")},
+                          Case{"rightward", 0, {40, 0}, QString()}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(swipe(c.row, c.moved), c.line);
+    }
+
+    BVFundsDetailModel bonus;
+    bonus.markType = QStringLiteral("5");
+    card->configure(true, kDay, QList<BVFundsDetailModel>{bonus}, 1, &outer);
+    show(1);
+    EXPECT_EQ(swipe(0, {-40, 0}), QStringLiteral("⚠️ 非 type 0 或无法获取 indexPath，不拦截手势")) << "a funds record is never deleted";
+    qInstallMessageHandler(previous);
+    guardLines = nullptr;
 }
 
 // The total bar: the caption at 22 from the accent bar's side, the amount in green at the

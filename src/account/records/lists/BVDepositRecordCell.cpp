@@ -26,6 +26,8 @@
 #include "foundation/palette/SurfaceColors.h"
 #include "foundation/palette/TextColors.h"
 
+#include <QDebug>
+#include <QLocale>
 #include <QPointer>
 #include <QUrl>
 #include <cmath>
@@ -229,11 +231,7 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
     m_swipeGuard->hysteresis = kit::ScrollView::touchSlop;  // decided by the time the table's drag starts
     QPointer<BVDepositRecordCell> self(this);
     m_swipeGuard->shouldBegin = [self](kit::GestureRecognizer* recognizer) {
-        if (!self) return false;
-        auto* pan = static_cast<kit::PanGestureRecognizer*>(recognizer);
-        const auto path = self->m_table->indexPathForRow(pan->location(self->m_table) + self->m_table->contentOffset());
-        const bool deletable = path && self->order(path->row).second == QLatin1String("-1");
-        return takesSwipe(pan->translation(), deletable);
+        return self && self->guardBegins(static_cast<kit::PanGestureRecognizer*>(recognizer));
     };
     m_swipeGuard->shouldRecognizeSimultaneously = [self](kit::GestureRecognizer*, kit::GestureRecognizer* other) {
         return self && other->view() == self->m_table;
@@ -244,12 +242,50 @@ BVDepositRecordCell::BVDepositRecordCell(const QString& reuseIdentifier, QWidget
 
 bool BVDepositRecordCell::takesSwipe(QPointF translation, bool deletable) {
     if (translation.x() >= 0) return false;
-    if (std::abs(translation.y()) * 2 >= std::abs(translation.x())) return false;  // mainly vertical
+    if (mainlyVertical(translation)) return false;
     return deletable;
 }
 
+bool BVDepositRecordCell::mainlyVertical(QPointF translation) { return std::abs(translation.y()) * 2 >= std::abs(translation.x()); }
+
+QString BVDepositRecordCell::distanceText(double points) {
+    // A floating-point number as its shortest text, a whole one with ".0" (30 reads "30.0").
+    QString text = QString::number(points, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && std::isfinite(points)) text += QStringLiteral(".0");
+    return text;
+}
+
+// Whether the guard begins, with the console line that says why: the card takes a leftward,
+// mainly sideways swipe over an order that can be deleted; any other leaves it to the pager.
+bool BVDepositRecordCell::guardBegins(kit::PanGestureRecognizer* pan) const {
+    const QPointF moved = pan->translation();
+    if (moved.x() >= 0) return false;
+    if (mainlyVertical(moved)) {
+        qInfo().noquote() << QStringLiteral("⚠️ 主要是垂直滑动 (x:%1, y:%2)，不拦截手势").arg(distanceText(std::abs(moved.x())), distanceText(std::abs(moved.y())));
+        return false;
+    }
+    const auto path = m_table->indexPathForRow(pan->location(m_table) + m_table->contentOffset());
+    const int rows = int(type == 0 ? m_list.size() : type == 3 ? m_list3.size() : 0);
+    if (!path || path->row < 0 || path->row >= rows) {
+        qInfo().noquote() << QStringLiteral("⚠️ 非 type 0 或无法获取 indexPath，不拦截手势");
+        return false;
+    }
+    const QString status = order(path->row).second;
+    if (status == QLatin1String("-1")) {
+        qInfo().noquote() << QStringLiteral("✅ Cell[%1] 可编辑且水平滑动，拦截侧滑手势").arg(path->row);
+        return true;
+    }
+    qInfo().noquote() << QStringLiteral("⚠️ Cell[%1] 不可编辑(status=%2)，不拦截手势").arg(path->row).arg(status);
+    return false;
+}
+
 void BVDepositRecordCell::waitForSwipe(kit::ScrollView* outer) {
-    if (outer) outer->panGestureRecognizer()->requireToFail(m_swipeGuard);
+    if (!outer) return;
+    outer->panGestureRecognizer()->requireToFail(m_swipeGuard);
+    // Said once, when an outer list first waits for this card.
+    if (m_toldWaiting) return;
+    m_toldWaiting = true;
+    qInfo().noquote() << QStringLiteral("✅ 已设置外层 scrollView 等待侧滑手势");
 }
 
 BVDepositRecordCell::~BVDepositRecordCell() {

@@ -94,6 +94,10 @@ public:
     // deleted: leftward and mainly sideways (twice as far across as up or down). The pager's own
     // pan waits for this to fail, so any other swipe turns the page.
     static bool takesSwipe(QPointF translation, bool deletable);
+    // A swipe twice as far up or down as across, or more, counts as vertical.
+    static bool mainlyVertical(QPointF translation);
+    // A distance as the console writes it: 30 as "30.0", 12.5 as "12.5".
+    static QString distanceText(double points);
     kit::PanGestureRecognizer* swipeGuard() const { return m_swipeGuard; }
 
     kit::TableView* showTableView() const { return m_table; }
@@ -119,6 +123,7 @@ private:
     void takeOrders(QList<Record>& shown, const QList<Record>& list);
     // Makes `outer`'s pan wait for this card's swipe guard to fail.
     void waitForSwipe(kit::ScrollView* outer);
+    bool guardBegins(kit::PanGestureRecognizer* pan) const;
     void deleteRow(int row);
     QString routeFor(int row) const;
     void openRoute(const QString& route);
@@ -137,4 +142,5 @@ private:
     // The id and status of the order at `row` (kinds 0 and 3), empty outside the list.
     std::pair<QString, QString> order(int row) const;
     QPointer<kit::ScrollView> m_otherScrollView;
+    bool m_toldWaiting = false;  // the console has said that an outer list waits for the guard
 };
