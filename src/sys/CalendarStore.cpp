@@ -434,7 +434,13 @@ struct CalendarStore::Private {
                     const auto read = readEntries.constFind(event.identifier);
                     if (read != readEntries.constEnd() && !read->text.isEmpty() && read->event == event &&
                         read->stamp == stamps.value(event.identifier)) {
-                        text += read->text;
+                        QByteArray entry = read->text;
+                        // RFC 5545 wants a DTSTAMP in every entry: one another program left out is
+                        // the time of writing, as for an entry the store writes itself.
+                        if (!read->stamp.isValid() && !entry.toUpper().contains("\nDTSTAMP"))
+                            entry.insert(entry.indexOf('\n') + 1,
+                                         "DTSTAMP:" + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + "\r\n");
+                        text += entry;
                         continue;
                     }
                     icalcomponent* ev = read != readEntries.constEnd() ? icalcomponent_new_from_string(read->text.constData()) : nullptr;

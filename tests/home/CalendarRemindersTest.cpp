@@ -554,6 +554,10 @@ TEST(CalendarReminders, TheBellGivesBackWhatLibicalDoesNotKnowAsTheOtherProgramW
     const qsizetype reminderEnd = text.indexOf("END:VEVENT\r\n", from) + qsizetype(sizeof("END:VEVENT\r\n") - 1);
     const QByteArray reminder = text.mid(from, reminderEnd - from);
     const QByteArray note = "BEGIN:X-PLANNER-NOTE\r\nX-TEXT:Kept by the planner\r\nEND:X-PLANNER-NOTE\r\n";
+    // An entry the planner wrote without the DTSTAMP every entry must have: it gets one.
+    const QByteArray unstamped = "BEGIN:VEVENT\r\nUID:call@other.example\r\nSUMMARY:Call the desk\r\nDTSTART:20270106T100000Z\r\n"
+                                 "LOCATION:Desk 4\r\nEND:VEVENT\r\n";
+    text.insert(text.indexOf("END:VCALENDAR\r\n"), unstamped);
     const QByteArray structured = "STRUCTURED-DATA;VALUE=URI:https://planner.example/d\r\n";
     text.insert(text.indexOf("END:VCALENDAR\r\n"), note);
     text.insert(text.indexOf("BEGIN:", text.indexOf("X-BV-CALENDAR-TYPE")), structured);
@@ -587,7 +591,8 @@ TEST(CalendarReminders, TheBellGivesBackWhatLibicalDoesNotKnowAsTheOtherProgramW
     ASSERT_TRUE(read.refusal.isEmpty()) << read.refusal.toStdString();
     ASSERT_EQ(read.calendars.size(), 2);
     EXPECT_EQ(read.calendars[0].first, QStringLiteral("Brisvale"));
-    EXPECT_EQ(read.calendars[0].second.size(), 2);
+    EXPECT_EQ(read.calendars[0].second.size(), 3);
+    EXPECT_TRUE(written.contains("UID:call@other.example\r\nSUMMARY:Call the desk\r\nDTSTART:20270106T100000Z\r\nLOCATION:Desk 4\r\n"));
     EXPECT_EQ(read.calendars[1].first, QStringLiteral("Work"));
 
     window.setRootViewController(nullptr);
