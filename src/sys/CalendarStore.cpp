@@ -127,6 +127,61 @@ bool entryHoldsMore(icalcomponent* entry) {
     return false;
 }
 
+// One component of the file as it was written: its text from its BEGIN line to its END line, the
+// content lines of its own properties (each with its folded continuation lines) and its
+// sub-components. Every line ends in CRLF, as RFC 5545 writes them.
+struct RawComponent {
+    QByteArray name; // upper case
+    QByteArray text;
+    QList<QByteArray> properties;
+    QList<RawComponent> children;
+};
+
+// The name of a content line (unfolded), upper case: what comes before its parameters or value.
+QByteArray contentLineName(const QByteArray& line) {
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != ';' && line[end] != ':' && line[end] != '\r' && line[end] != '\n') ++end;
+    return line.left(end).trimmed().toUpper();
+}
+
+// The file's components as written, or nothing when its lines do not nest (then libical's own
+// reading serves alone).
+std::optional<QList<RawComponent>> splitRawComponents(QByteArray text) {
+    if (text.startsWith("\xEF\xBB\xBF")) text.remove(0, 3);
+    QList<QByteArray> lines; // content lines, each with its continuation lines
+    for (QByteArray line : text.split('\n')) {
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.isEmpty()) continue;
+        if ((line[0] == ' ' || line[0] == '\t') && !lines.isEmpty()) lines.last() += line + "\r\n";
+        else lines.append(line + "\r\n");
+    }
+    QList<RawComponent> top;
+    QList<RawComponent> open;
+    for (const QByteArray& line : lines) {
+        const QByteArray name = contentLineName(line);
+        const QByteArray value = line.mid(line.indexOf(':') + 1).replace("\r\n ", "").replace("\r\n\t", "").trimmed().toUpper();
+        if (name == "BEGIN") {
+            open.append(RawComponent{value, {}, {}, {}});
+        } else if (open.isEmpty()) {
+            return std::nullopt; // a line outside every component
+        } else if (name != "END") {
+            open.last().properties.append(line);
+        }
+        for (RawComponent& component : open) component.text += line;
+        if (name != "END") continue;
+        if (open.last().name != value) return std::nullopt;
+        RawComponent done = open.takeLast();
+        (open.isEmpty() ? top : open.last().children).append(std::move(done));
+    }
+    if (!open.isEmpty()) return std::nullopt;
+    return top;
+}
+
+// The calendar's own properties, which the store writes itself, by their names.
+bool isCalendarHeaderName(const QByteArray& name) {
+    return name == "VERSION" || name == "PRODID" || name == "X-WR-CALNAME" || name.startsWith("X-BV-");
+}
+
 } // namespace
 
 struct CalendarStore::Private {
@@ -138,12 +193,13 @@ struct CalendarStore::Private {
     QList<Event> events;
     // When each entry (by UID) was last saved: its DTSTAMP.
     QHash<QString, QDateTime> stamps;
-    // What the file holds that the store does not model, as read, so that a write gives it back as
-    // another program left it: per calendar (by identifier) its other properties and components
-    // (time zones, to-dos, entries without a UID or a start); per entry (by UID) the entry as read
-    // with its text when it holds more than the store's fields (alarms, notes, places, rules, a date
-    // without a time), written unchanged while the store holds it as read; and whole VCALENDARs of
-    // other programs, which name no source.
+    // What the file holds that the store does not model, in its text as written, so that a write
+    // gives it back as another program left it, also what libical does not know: per calendar (by
+    // identifier) its other properties and components (time zones, to-dos, entries without a UID or
+    // a start, components of later standards or of one program); per entry (by UID) the entry as read
+    // with its text (alarms, notes, places, rules, a date without a time), written unchanged while
+    // the store holds it as read; and whole VCALENDARs of other programs, which name no source. Only
+    // a file whose lines do not nest is kept as libical reads it.
     struct KeptCalendar {
         QList<QByteArray> properties;
         QList<QByteArray> components;
@@ -241,11 +297,14 @@ struct CalendarStore::Private {
             AtomicFile::setAside(file());
             return makeNew();
         }
-        const auto readCalendar = [this](icalcomponent* vcalendar) {
+        // With the calendar as written (`raw`), what the store does not model is kept as written:
+        // libical's reading drops the components it does not know and turns the properties it does
+        // not know into errors.
+        const auto readCalendar = [this](icalcomponent* vcalendar, const RawComponent* raw) {
             const QString sourceId = calendarXProperty(vcalendar, "X-BV-SOURCE-ID");
             if (sourceId.isEmpty()) {
                 // Another program's calendar: kept whole.
-                foreignCalendars.append(componentText(vcalendar));
+                foreignCalendars.append(raw ? raw->text : componentText(vcalendar));
                 return;
             }
             bool knownSource = false;
@@ -260,13 +319,20 @@ struct CalendarStore::Private {
                                       sourceId});
             if (calendarXProperty(vcalendar, "X-BV-DEFAULT") == QLatin1String("TRUE")) defaultCalendar = calendarId;
             KeptCalendar kept;
-            for (icalproperty* p = icalcomponent_get_first_property(vcalendar, ICAL_ANY_PROPERTY); p;
-                 p = icalcomponent_get_next_property(vcalendar, ICAL_ANY_PROPERTY))
-                if (!isCalendarHeader(p)) kept.properties.append(propertyText(p));
+            if (raw) {
+                for (const QByteArray& line : raw->properties)
+                    if (!isCalendarHeaderName(contentLineName(line))) kept.properties.append(line);
+            } else {
+                for (icalproperty* p = icalcomponent_get_first_property(vcalendar, ICAL_ANY_PROPERTY); p;
+                     p = icalcomponent_get_next_property(vcalendar, ICAL_ANY_PROPERTY))
+                    if (!isCalendarHeader(p)) kept.properties.append(propertyText(p));
+            }
+            // The entries the store holds, by UID, each as often as it occurs.
+            QHash<QString, int> held;
             for (icalcomponent* c = icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT); c;
                  c = icalcomponent_get_next_component(vcalendar, ICAL_ANY_COMPONENT)) {
                 if (icalcomponent_isa(c) != ICAL_VEVENT_COMPONENT) {
-                    kept.components.append(componentText(c));
+                    if (!raw) kept.components.append(componentText(c));
                     continue;
                 }
                 Event event;
@@ -277,22 +343,49 @@ struct CalendarStore::Private {
                 if (!event.endDate.isValid()) event.endDate = event.startDate;
                 event.calendarIdentifier = calendarId;
                 if (event.identifier.isEmpty() || !event.startDate.isValid()) {
-                    kept.components.append(componentText(c));
+                    if (!raw) kept.components.append(componentText(c));
                     continue;
                 }
                 const QDateTime stamp = calendarTimeToUtc(icalcomponent_get_dtstamp(c));
                 if (stamp.isValid()) stamps.insert(event.identifier, stamp);
-                if (entryHoldsMore(c)) readEntries.insert(event.identifier, {event, stamp, componentText(c)});
+                // As written, every entry is kept with its text: what libical does not show may be in it.
+                if (raw || entryHoldsMore(c)) readEntries.insert(event.identifier, {event, stamp, raw ? QByteArray() : componentText(c)});
+                ++held[event.identifier];
                 events.append(event);
+            }
+            if (raw) {
+                for (const RawComponent& child : raw->children) {
+                    if (child.name == "VEVENT") {
+                        icalcomponent* entry = icalcomponent_new_from_string(child.text.constData());
+                        const QString uid = entry ? QString::fromUtf8(icalcomponent_get_uid(entry)) : QString();
+                        if (entry) icalcomponent_free(entry);
+                        if (!uid.isEmpty() && held.value(uid) > 0) {
+                            --held[uid];
+                            if (readEntries[uid].text.isEmpty()) readEntries[uid].text = child.text;
+                            continue;
+                        }
+                    }
+                    kept.components.append(child.text);
+                }
             }
             if (!kept.properties.isEmpty() || !kept.components.isEmpty()) keptCalendars.insert(calendarId, kept);
         };
+        if (const std::optional<QList<RawComponent>> written = splitRawComponents(text)) {
+            icalcomponent_free(root);
+            for (const RawComponent& component : *written) {
+                icalcomponent* vcalendar = component.name == "VCALENDAR" ? icalparser_parse_string(component.text.constData()) : nullptr;
+                if (vcalendar && icalcomponent_isa(vcalendar) == ICAL_VCALENDAR_COMPONENT) readCalendar(vcalendar, &component);
+                else foreignCalendars.append(component.text);
+                if (vcalendar) icalcomponent_free(vcalendar);
+            }
+            return;
+        }
         if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
-            readCalendar(root);
+            readCalendar(root, nullptr);
         } else {
             for (icalcomponent* c = icalcomponent_get_first_component(root, ICAL_ANY_COMPONENT); c;
                  c = icalcomponent_get_next_component(root, ICAL_ANY_COMPONENT)) {
-                if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT) readCalendar(c);
+                if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT) readCalendar(c, nullptr);
                 else foreignCalendars.append(componentText(c));
             }
         }
@@ -306,12 +399,6 @@ struct CalendarStore::Private {
 
     bool write(QString* error) {
         QByteArray out;
-        const auto append = [&out](icalcomponent* vcalendar) {
-            char* text = icalcomponent_as_ical_string_r(vcalendar);
-            out.append(text);
-            icalmemory_free_buffer(text);
-            icalcomponent_free(vcalendar);
-        };
         const auto header = [](const Source& source) {
             icalcomponent* vcalendar = icalcomponent_new(ICAL_VCALENDAR_COMPONENT);
             icalcomponent_add_property(vcalendar, icalproperty_new_version("2.0"));
@@ -321,6 +408,7 @@ struct CalendarStore::Private {
             addCalendarXProperty(vcalendar, "X-BV-SOURCE-TYPE", QLatin1String(kSourceTypeNames[int(source.type)]));
             return vcalendar;
         };
+        const QByteArray calendarEnd = "END:VCALENDAR\r\n";
         for (const Source& source : sources) {
             for (const Calendar& calendar : calendars) {
                 if (calendar.sourceIdentifier != source.identifier) continue;
@@ -329,21 +417,33 @@ struct CalendarStore::Private {
                 addCalendarXProperty(vcalendar, "X-WR-CALNAME", calendar.title);
                 addCalendarXProperty(vcalendar, "X-BV-CALENDAR-TYPE", QLatin1String(kCalendarTypeNames[int(calendar.type)]));
                 if (calendar.identifier == defaultCalendar) addCalendarXProperty(vcalendar, "X-BV-DEFAULT", QStringLiteral("TRUE"));
+                // The store's own lines, then what it keeps as it was written: its text is put in as
+                // it is, since libical would drop what it does not know.
+                QByteArray text = componentText(vcalendar);
+                icalcomponent_free(vcalendar);
+                if (text.endsWith(calendarEnd)) text.chop(calendarEnd.size());
                 const KeptCalendar kept = keptCalendars.value(calendar.identifier);
-                for (const QByteArray& text : kept.properties)
-                    if (icalproperty* p = icalproperty_new_from_string(text.constData())) icalcomponent_add_property(vcalendar, p);
-                for (const QByteArray& text : kept.components)
-                    if (icalcomponent* c = icalcomponent_new_from_string(text.constData())) icalcomponent_add_component(vcalendar, c);
+                for (const QByteArray& line : kept.properties) text += line;
+                qsizetype components = kept.components.size();
+                for (const QByteArray& component : kept.components) text += component;
                 for (const Event& event : events) {
                     if (event.calendarIdentifier != calendar.identifier) continue;
+                    ++components;
                     // An entry as it was read, with everything the store does not hold, unchanged
                     // while the store holds it as read; changed, its fields are written anew.
                     const auto read = readEntries.constFind(event.identifier);
-                    icalcomponent* ev = read != readEntries.constEnd() ? icalcomponent_new_from_string(read->text.constData()) : nullptr;
-                    if (ev && read->event == event && read->stamp == stamps.value(event.identifier)) {
-                        icalcomponent_add_component(vcalendar, ev);
+                    if (read != readEntries.constEnd() && !read->text.isEmpty() && read->event == event &&
+                        read->stamp == stamps.value(event.identifier)) {
+                        QByteArray entry = read->text;
+                        // RFC 5545 wants a DTSTAMP in every entry: one another program left out is
+                        // the time of writing, as for an entry the store writes itself.
+                        if (!read->stamp.isValid() && !entry.toUpper().contains("\nDTSTAMP"))
+                            entry.insert(entry.indexOf('\n') + 1,
+                                         "DTSTAMP:" + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'")).toLatin1() + "\r\n");
+                        text += entry;
                         continue;
                     }
+                    icalcomponent* ev = read != readEntries.constEnd() ? icalcomponent_new_from_string(read->text.constData()) : nullptr;
                     if (ev) {
                         QList<icalproperty*> fields;
                         for (icalproperty* p = icalcomponent_get_first_property(ev, ICAL_ANY_PROPERTY); p;
@@ -363,11 +463,11 @@ struct CalendarStore::Private {
                     icalcomponent_set_dtstart(ev, calendarTimeFromUtc(event.startDate));
                     // An entry of no length has no DTEND: one must come after DTSTART.
                     if (event.endDate > event.startDate) icalcomponent_set_dtend(ev, calendarTimeFromUtc(event.endDate));
-                    icalcomponent_add_component(vcalendar, ev);
+                    text += componentText(ev);
+                    icalcomponent_free(ev);
                 }
                 // A VCALENDAR holds at least one component: a calendar without entries is left out.
-                if (icalcomponent_get_first_component(vcalendar, ICAL_ANY_COMPONENT)) append(vcalendar);
-                else icalcomponent_free(vcalendar);
+                if (components > 0) out += text + calendarEnd;
             }
         }
         // Other programs' calendars, as they left them.

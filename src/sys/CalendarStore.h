@@ -19,9 +19,9 @@ namespace sys {
 // store whose file does not exist yet has one local source holding one calendar (a file of one line
 // break: no source at all). Every change is written at once, atomically; a change that cannot be
 // written fails and is undone, so the store holds what the file holds; a change starts from the file as
-// another program may have left it, and a write gives back what the store does not model as it was
-// read (other programs' calendars, to-dos and time zones, entries' alarms, notes, rules and whole
-// days). A file that is there but
+// another program may have left it, and a write gives back what the store does not model in the text
+// it was written in (other programs' calendars, to-dos and time zones, entries' alarms, notes, rules
+// and whole days, and what libical does not know). A file that is there but
 // cannot be read is never written over; one of no bytes at all (what an interrupted write of an
 // older version left) or one that does not parse is set aside, and the store starts as a new one.
 // Access follows the

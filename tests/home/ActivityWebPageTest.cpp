@@ -29,6 +29,8 @@
 #include "kit/theme/Theme.h"
 #include "kit/controller/Window.h"
 #include "rx/BehaviorRelay.h"
+#include "rx/TestScheduler.h"
+#include "kit/anim/Clock.h"
 #include "network/BVBaseURLManager.h"
 #include "support/QrReader.h"
 #include "support/TestSupport.h"
@@ -303,16 +305,20 @@ TEST_F(ActivityWebScreen, TheBarFadesInBackWalksThePageAndOnlyRealFailuresShowTh
 
 namespace {
 
-// The page's part for a share: the page measures 375 × 1200 and its whole picture is one colour.
+// The page's part for a share: the page measures 375 × `measured` and the engine's picture of it,
+// `drawn` tall, is one colour.
 class SharedPageBackend : public kit::RecordingWebBackend {
 public:
     QColor pageColour{40, 160, 90};
+    int measured = 1200, drawn = 1216;
     void evaluate(const QString& script, Result done) override {
         scripts.append(script);
-        if (done) done(script.contains(QLatin1String("scrollHeight")) ? QJsonValue(QJsonArray{375, 1200}) : QJsonValue(QJsonValue::Undefined), QString());
+        if (done)
+            done(script.contains(QLatin1String("scrollHeight")) ? QJsonValue(QJsonArray{375, measured}) : QJsonValue(QJsonValue::Undefined),
+                 QString());
     }
     void captureWholePage(std::function<void(const QImage&)> done) override {
-        QImage page(375, 1216, QImage::Format_ARGB32_Premultiplied);
+        QImage page(375, drawn, QImage::Format_ARGB32_Premultiplied);
         page.fill(pageColour);
         if (done) done(page);
     }
@@ -320,9 +326,12 @@ public:
 
 } // namespace
 
-// The shared long picture is the logo strip, the whole page and the QR strip whose code is the
-// signed-in user's invite link, read by a reader the app does not use, in both themes.
+// The shared long picture is the logo strip, the page as tall as it measured (and 16 points more),
+// and the QR strip whose code is the signed-in user's invite link, read by a reader the app does not
+// use, in both themes: a page shorter than the view is not drawn down to the view's bottom.
 TEST_F(ActivityWebScreen, TheSharedPictureHasTheLogoStripThePageAndTheInviteCode) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock kitClock{clock};
     SharedPageBackend* shared = nullptr;
     kit::WebView::setBackendMaker([&shared] {
         auto made = std::make_unique<SharedPageBackend>();
@@ -338,28 +347,40 @@ TEST_F(ActivityWebScreen, TheSharedPictureHasTheLogoStripThePageAndTheInviteCode
     navigation->pushViewController(page, false);
     window->layoutIfNeeded();
     ASSERT_NE(shared, nullptr);
-    shared->finish();
-    for (int index : {0, 1}) {
-        kit::Theme::setIndex(index);
-        shared->postMessage("nativeBridge", QJsonObject{{"action", "share"}});
-        auto* poster = qobject_cast<BVCalendarShareV2ViewController*>(page->presentedViewController());
-        ASSERT_NE(poster, nullptr) << "theme " << index;
-        const QImage picture = poster->centerImage;
-        // At the share pictures' scale, as wide as the page in points (the window draws at 1×).
-        const double scale = SnapshotKit::screenScale();
-        ASSERT_EQ(scale, 2);
-        ASSERT_EQ(window->devicePixelRatioF(), 1);
-        EXPECT_EQ(picture.width(), int(375 * scale));
-        const int logo = int(std::ceil(scaledToWidth(62) * scale)), code = int(std::floor(scaledToWidth(104) * scale));
-        ASSERT_NEAR(picture.height(), logo + 1216 * scale + code, 1);
-        EXPECT_EQ(picture.pixelColor(picture.width() - 8, logo / 2), GlobalPicker::themeBackgroundShareLogo().at(index)) << "the logo strip on top";
-        EXPECT_EQ(picture.pixelColor(8, logo + 1200), shared->pageColour);
-        EXPECT_EQ(picture.pixelColor(picture.width() - 2, logo + 2400), shared->pageColour) << "the page fills the width";
-        const QImage strip = picture.copy(0, picture.height() - code, picture.width(), code);
-        EXPECT_EQ(strip.pixelColor(8, code - 8), GlobalPicker::themeBackgroundBase().at(index));
-        EXPECT_EQ(bvtest::readQrCodes(strip), QStringList{link}) << "theme " << index;
-        poster->dismiss(false);
-        window->layoutIfNeeded();
+    const struct {
+        const char* name;
+        int measured, drawn;
+    } pages[] = {{"a page longer than the view", 1200, 1216}, {"a page shorter than the view", 300, 812}};
+    for (const auto& c : pages) {
+        SCOPED_TRACE(c.name);
+        shared->measured = c.measured;
+        shared->drawn = c.drawn;
+        shared->finish();
+        for (int index : {0, 1}) {
+            kit::Theme::setIndex(index);
+            shared->postMessage("nativeBridge", QJsonObject{{"action", "share"}});
+            clock->advanceBy(std::chrono::milliseconds(0));
+            auto* poster = qobject_cast<BVCalendarShareV2ViewController*>(page->presentedViewController());
+            ASSERT_NE(poster, nullptr) << "theme " << index;
+            const QImage picture = poster->centerImage;
+            // At the share pictures' scale, as wide as the page in points (the window draws at 1×).
+            const double scale = SnapshotKit::screenScale();
+            ASSERT_EQ(scale, 2);
+            ASSERT_EQ(window->devicePixelRatioF(), 1);
+            EXPECT_EQ(picture.width(), int(375 * scale));
+            const int logo = int(std::ceil(scaledToWidth(62) * scale)), code = int(std::floor(scaledToWidth(104) * scale));
+            const int pagePart = int((c.measured + 16) * scale);
+            ASSERT_NEAR(picture.height(), logo + pagePart + code, 1);
+            EXPECT_EQ(picture.pixelColor(picture.width() - 8, logo / 2), GlobalPicker::themeBackgroundShareLogo().at(index)) << "the logo strip on top";
+            EXPECT_EQ(picture.pixelColor(8, logo + pagePart / 2), shared->pageColour);
+            EXPECT_EQ(picture.pixelColor(picture.width() - 2, logo + pagePart - 2), shared->pageColour) << "the page fills the width";
+            const QImage strip = picture.copy(0, picture.height() - code, picture.width(), code);
+            EXPECT_EQ(strip.pixelColor(8, code - 8), GlobalPicker::themeBackgroundBase().at(index));
+            EXPECT_EQ(bvtest::readQrCodes(strip), QStringList{link}) << "theme " << index;
+            poster->dismiss(false);
+            clock->advanceBy(std::chrono::milliseconds(500)); // the still cover over the page goes
+            window->layoutIfNeeded();
+        }
     }
     kit::Theme::setIndex(theme);
     session.userModel().accept(saved);

@@ -500,3 +500,101 @@ TEST(CalendarReminders, TheDetailsBellKeepsWhatAnotherProgramWroteInTheCalendar)
     window.setRootViewController(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// What another program writes that libical does not know — a component of its own, a property of a
+// later standard, a sub-component inside an entry — is not dropped or turned into an error line when
+// a bell tap writes the file: the other program's text comes back as it left it, in the app's own
+// calendar (also inside the app's reminder) and in a calendar of its own.
+TEST(CalendarReminders, TheBellGivesBackWhatLibicalDoesNotKnowAsTheOtherProgramWroteIt) {
+    Store::setAccess(Store::Access::granted);
+    BVCalendarManager& manager = BVCalendarManager::shared();
+    const QString path = Store::shared().filePath();
+    const auto becomeActive = [] { sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification); };
+    QFile::remove(path);
+    becomeActive();
+    const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
+
+    kit::Window window;
+    auto* screen = new kit::ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    auto* header = new BVCalendarDetailHeaderView;
+    screen->view()->addSubview(header);
+    header->setFrame({0, 100, 375, 200});
+    const auto release = [&](qint64 id, const char* title) {
+        BVCalendarDataModel model;
+        model.id = id;
+        model.title = QString::fromLatin1(title);
+        model.datetime = QString::number(at);
+        return model;
+    };
+    BVCalendarDataModel decorated = release(9401, "GDP"), added = release(9402, "CPI");
+    const auto tapBell = [&](BVCalendarDataModel& model) {
+        model.isAdd = manager.reminderUids().contains(reminderUid(model.id));
+        header->configure(model, now);
+        window.layoutIfNeeded();
+        ASSERT_FALSE(header->msgButton()->isHidden());
+        const bool before = model.isAdd;
+        bvtest::tapOn(&window, header->msgButton());
+        ASSERT_TRUE(bvtest::waitUntil([&] { return manager.reminderUids().contains(reminderUid(model.id)) != before; }));
+    };
+    tapBell(decorated);
+
+    // The other program: its lines in the app's reminder and calendar, and a calendar of its own.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    const QByteArray reminderStart = "BEGIN:VEVENT\r\nUID:" + reminderUid(decorated.id).toUtf8() + "\r\n";
+    const qsizetype from = text.indexOf(reminderStart);
+    ASSERT_GE(from, 0) << text.toStdString();
+    const qsizetype end = text.indexOf("END:VEVENT\r\n", from);
+    text.insert(end, "STYLED-DESCRIPTION;FMTTYPE=text/html:<p>Watch the <b>yen</b></p>\r\n"
+                     "BEGIN:VLOCATION\r\nUID:desk-1\r\nNAME:Trading desk\r\nEND:VLOCATION\r\n");
+    const qsizetype reminderEnd = text.indexOf("END:VEVENT\r\n", from) + qsizetype(sizeof("END:VEVENT\r\n") - 1);
+    const QByteArray reminder = text.mid(from, reminderEnd - from);
+    const QByteArray note = "BEGIN:X-PLANNER-NOTE\r\nX-TEXT:Kept by the planner\r\nEND:X-PLANNER-NOTE\r\n";
+    // An entry the planner wrote without the DTSTAMP every entry must have: it gets one.
+    const QByteArray unstamped = "BEGIN:VEVENT\r\nUID:call@other.example\r\nSUMMARY:Call the desk\r\nDTSTART:20270106T100000Z\r\n"
+                                 "LOCATION:Desk 4\r\nEND:VEVENT\r\n";
+    text.insert(text.indexOf("END:VCALENDAR\r\n"), unstamped);
+    const QByteArray structured = "STRUCTURED-DATA;VALUE=URI:https://planner.example/d\r\n";
+    text.insert(text.indexOf("END:VCALENDAR\r\n"), note);
+    text.insert(text.indexOf("BEGIN:", text.indexOf("X-BV-CALENDAR-TYPE")), structured);
+    const QByteArray work = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Planner//EN\r\nX-WR-CALNAME:Work\r\n"
+                            "BEGIN:VEVENT\r\nUID:review@other.example\r\nSUMMARY:Quarterly review with the whole desk and the "
+                            "people from compliance\\, Z\xC3\xBCrich\r\n office\r\nDTSTAMP:20261231T120000Z\r\nDTSTART:20270104T083000Z\r\n"
+                            "BEGIN:PARTICIPANT\r\nUID:p-1\r\nPARTICIPANT-TYPE:ACTIVE\r\nEND:PARTICIPANT\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+    text += work;
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    becomeActive();
+    tapBell(added);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    const struct {
+        const char* what;
+        QByteArray text;
+    } kept[] = {{"the reminder with the planner's lines", reminder},
+                {"the planner's own component", note},
+                {"a property libical does not know", structured},
+                {"the planner's calendar, folded line and all", work}};
+    for (const auto& part : kept) EXPECT_TRUE(written.contains(part.text)) << part.what << "\n" << written.toStdString();
+    EXPECT_FALSE(written.contains("X-LIC-ERROR")) << written.toStdString();
+    EXPECT_TRUE(written.contains("UID:" + reminderUid(added.id).toUtf8() + "\r\n"));
+
+    const bvtest::SecondReading read = bvtest::readCalendarWithVobject(path);
+    ASSERT_TRUE(read.refusal.isEmpty()) << read.refusal.toStdString();
+    ASSERT_EQ(read.calendars.size(), 2);
+    EXPECT_EQ(read.calendars[0].first, QStringLiteral("Brisvale"));
+    EXPECT_EQ(read.calendars[0].second.size(), 3);
+    EXPECT_TRUE(written.contains("UID:call@other.example\r\nSUMMARY:Call the desk\r\nDTSTART:20270106T100000Z\r\nLOCATION:Desk 4\r\n"));
+    EXPECT_EQ(read.calendars[1].first, QStringLiteral("Work"));
+
+    window.setRootViewController(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

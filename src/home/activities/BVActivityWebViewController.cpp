@@ -1,7 +1,7 @@
 #include "home/activities/BVActivityWebViewController.h"
 
 #include "base/alert/BVErrorView.h"
-#include "base/capture/SnapshotKit.h"
+#include "base/capture/ViewSnapshots.h"
 #include "base/model/BVHasDisposeBag.h"
 #include "base/progress/BVProgressHUD.h"
 #include "base/route/BVVerificationRoutes.h"
@@ -35,33 +35,12 @@
 #include "network/keys/BVNetworkNotificationNames.h"
 
 #include <QJsonArray>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 namespace bridge = BVActivityWebBridge;
-
-// One picture of the header, the page and the footer, one below the other at the share pictures'
-// scale (the page, grabbed at the window's, is drawn to its size in points), as wide as the widest.
-QImage composeLongImage(kit::View* header, const QImage& page, kit::View* footer) {
-    const double pageScale = page.devicePixelRatio() > 0 ? page.devicePixelRatio() : 1;
-    const QSizeF pagePoints = page.isNull() ? QSizeF() : QSizeF(page.width() / pageScale, page.height() / pageScale);
-    const double width = std::max({header->bounds().width(), pagePoints.width(), footer->bounds().width()});
-    const double height = header->bounds().height() + pagePoints.height() + footer->bounds().height();
-    const double scale = SnapshotKit::screenScale();
-    if (width <= 0 || height <= 0) return QImage();
-    QImage image(int(std::ceil(width * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QPointF(0, 0), SnapshotKit::renderHierarchy(header, false));
-    if (!page.isNull()) painter.drawImage(QRectF(QPointF(0, header->bounds().height()), pagePoints), page);
-    painter.drawImage(QPointF(0, header->bounds().height() + pagePoints.height()), SnapshotKit::renderHierarchy(footer, false));
-    return image;
-}
 
 // Design lengths of the strips around a shared page, scaled to the screen width where used: the logo
 // strip above and the QR strip below, as tall as the share pictures of the calendar give them.
@@ -314,19 +293,20 @@ void BVActivityWebViewController::shareLongImage() {
     // The capture's claim on the overlay ends with its callback, whether or not that ever runs.
     auto loading = std::make_shared<BVProgressHUD::LoadingClaim>();
     loading->set(true);
+    const double width = m_webView->bounds().width();
+    if (!m_shareHeaderView) m_shareHeaderView = std::make_unique<BVShareLogoView>();
+    // The strip has the signed-in user's invite code from the moment it is made.
+    if (!m_shareCodeView) m_shareCodeView = std::make_unique<BVShareCodeView>();
+    layOutStrip(m_shareHeaderView.get(), width, scaledToWidth(kActivitySharePicture.logoStripHeight));
+    layOutStrip(m_shareCodeView.get(), width, scaledToWidth(kActivitySharePicture.codeStripHeight));
+    // The page as tall as it measured, not as the view the engine draws it in.
     QPointer<BVActivityWebViewController> weak(this);
-    m_webView->captureWholePage([weak, loading](const QImage& page) {
+    ViewSnapshots::snapshotLongImage(m_webView, m_shareHeaderView.get(), m_shareCodeView.get(), *contentRect, [weak, loading](const QImage& image) {
         loading->set(false);
         if (!weak) return;
-        const double width = weak->m_webView->bounds().width();
-        BVShareLogoView header;
-        BVShareCodeView footer;
-        // The strip has the signed-in user's invite code from the moment it is made.
-        layOutStrip(&header, width, scaledToWidth(kActivitySharePicture.logoStripHeight));
-        layOutStrip(&footer, width, scaledToWidth(kActivitySharePicture.codeStripHeight));
-        weak->m_poster = composeLongImage(&header, page, &footer);
+        weak->m_poster = image;
         auto* poster = new BVCalendarShareV2ViewController;
-        poster->centerImage = weak->m_poster;
+        poster->centerImage = image;
         poster->setModalPresentationStyle(kit::ModalPresentationStyle::FullScreen);
         weak->present(poster, true);
     });

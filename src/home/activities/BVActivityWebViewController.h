@@ -11,9 +11,12 @@
 #include <QPointer>
 #include <QRectF>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class BVErrorView;
+class BVShareCodeView;
+class BVShareLogoView;
 namespace kit {
 class ProgressView;
 class WebView;
@@ -78,6 +81,9 @@ private:
     bool m_pageTrusted = false;
     double m_barFade = 0;
     QImage m_poster;
+    // The logo strip above a shared page and the QR strip below it, made on the first share.
+    std::unique_ptr<BVShareLogoView> m_shareHeaderView;
+    std::unique_ptr<BVShareCodeView> m_shareCodeView;
     // The page's own loading state ("loading" messages), taken back with the screen.
     std::unique_ptr<BVProgressHUD::LoadingClaim> m_pageLoading = std::make_unique<BVProgressHUD::LoadingClaim>();
 };
