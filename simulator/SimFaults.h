@@ -17,8 +17,9 @@ struct SimFault {
     bool execute = false;  // the request takes effect at once; only its answer is held, dropped or replaced
 };
 
-// Fault rules by endpoint path ("*" matches every path) and a count of the requests each path
-// received, so that tests can tell how often the client really sent something.
+// Fault rules by endpoint path ("app.index/get_statement"), or picture path
+// ("/pmsync/static/banners/gold.png"; "*" matches every path), and a count of the requests each
+// path received, so that tests can tell how often the client really sent something.
 class SimFaults {
 public:
     void add(const QString& path, const SimFault& fault);
