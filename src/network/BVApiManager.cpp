@@ -145,6 +145,7 @@ void BVApiManager::setSettings(const BVHttpSession::Settings& settings) {
     d->session.setSettings(settings);
     kit::ImageLoader::shared().setStallTimeout(settings.timeout);
 }
+const BVHttpSession::Settings& BVApiManager::settings() const { return d->session.settings(); }
 bool BVApiManager::isLoginPageOpening() const { return d->loginPageOpening; }
 
 rx::Single<sys::JSON> BVApiManager::requestJSON(const BVAPI& api, bool retried) { return request(Form::json, api, retried); }
