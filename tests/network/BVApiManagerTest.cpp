@@ -617,6 +617,15 @@ struct PictureLoad {
     ~PictureLoad() { ticket.cancel(); }
 };
 
+// A load of the picture at `path` of `server`, which takes the request and leaves it unanswered;
+// returned once the request has arrived.
+std::unique_ptr<PictureLoad> loadSilentPicture(SimServer& server, const QString& path) {
+    server.faults().add(path, SimFault{1, 0, 600000});
+    auto load = std::make_unique<PictureLoad>(server.baseUrl().resolved(QUrl(path)));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return server.requestCount(path) == 1; })) << "the picture's request arrived";
+    return load;
+}
+
 // A picture whose server takes the request and then says nothing fails once it has been silent for
 // the requests' own time-out, on the kit's clock; a load that joined it meanwhile fails with it.
 TEST_F(ApiTest, APictureFromASilentServerFailsAfterTheRequestsTimeOut) {
@@ -626,17 +635,14 @@ TEST_F(ApiTest, APictureFromASilentServerFailsAfterTheRequestsTimeOut) {
     } kept;
     BVApiManager::shared().setSettings({std::chrono::seconds(7), 0, std::chrono::milliseconds(500)});
     const QString path = QStringLiteral("/pmsync/static/banners/silent.png");
-    fault(*primary, path, 0, 1, 600000);
-    const QUrl url = primary->baseUrl().resolved(QUrl(path));
-    PictureLoad first(url);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(path) == 1; }));
+    const auto first = loadSilentPicture(*primary, path);
     scheduler->advanceBy(std::chrono::seconds(5));
-    PictureLoad joined(url);
+    PictureLoad joined(primary->baseUrl().resolved(QUrl(path)));
     scheduler->advanceBy(std::chrono::milliseconds(1999));
-    EXPECT_FALSE(first.picture || joined.picture) << "failed before the time-out";
+    EXPECT_FALSE(first->picture || joined.picture) << "failed before the time-out";
     scheduler->advanceBy(std::chrono::milliseconds(1));
-    ASSERT_TRUE(first.picture && joined.picture) << "still waiting for a silent server";
-    EXPECT_TRUE(first.picture->isNull());
+    ASSERT_TRUE(first->picture && joined.picture) << "still waiting for a silent server";
+    EXPECT_TRUE(first->picture->isNull());
     EXPECT_TRUE(joined.picture->isNull());
     EXPECT_EQ(primary->requestCount(path), 1);
 }
@@ -646,14 +652,11 @@ TEST_F(ApiTest, APictureFromASilentServerFailsAfterTheRequestsTimeOut) {
 TEST_F(ApiTest, ALoadAfterASilentPictureFailedAsksAgain) {
     kit::Clock::Mock kitClock{scheduler};
     const QString path = QStringLiteral("/pmsync/static/banners/silent-then-served.png");
-    fault(*primary, path, 0, 1, 600000);
-    const QUrl url = primary->baseUrl().resolved(QUrl(path));
-    PictureLoad first(url);
-    ASSERT_TRUE(bvtest::waitUntil([&] { return primary->requestCount(path) == 1; }));
+    const auto first = loadSilentPicture(*primary, path);
     scheduler->advanceBy(std::chrono::seconds(15));
-    ASSERT_TRUE(first.picture.has_value());
-    EXPECT_TRUE(first.picture->isNull());
-    PictureLoad second(url);
+    ASSERT_TRUE(first->picture.has_value());
+    EXPECT_TRUE(first->picture->isNull());
+    PictureLoad second(primary->baseUrl().resolved(QUrl(path)));
     ASSERT_TRUE(bvtest::waitUntil([&] { return second.picture.has_value(); }, 10000));
     EXPECT_EQ(second.picture->size(), QSizeF(240, 180));
     EXPECT_EQ(primary->requestCount(path), 2);

@@ -16,6 +16,7 @@
 #include "sys/BVOutsideServices.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -84,9 +85,15 @@ TEST(AlertPush, APollOfASilentGatewayEndsAtTheRequestTimeOutAndTheNextOneGoesOut
     bvtest::VirtualTime time;
     QTcpServer silent;  // takes each poll and never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    int polls = 0;
+    // What each connection sent; the client may open a connection before it has a poll to send.
+    QHash<QTcpSocket*, QByteArray> received;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&received, socket] { received[socket] += socket->readAll(); });
+    });
     const auto polled = [&] {
-        while (silent.nextPendingConnection()) ++polls;
+        int polls = 0;
+        for (const QByteArray& bytes : received) polls += int(bytes.count("POST /push/pending "));
         return polls;
     };
     BVPushGatewayClient client;
