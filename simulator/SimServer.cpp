@@ -135,7 +135,7 @@ void SimServer::handle(SimRequest request, const SimAnswer& answer) {
         answer.send(SimReply::ok(m_state.alertBook().takePending(registration)));
         return;
     }
-    // The pictures take the faults set for their path, as the endpoints do.
+    // The drawn pictures take the faults set for their path, as the endpoints do.
     if (request.path.startsWith(QLatin1String("/pmsync/"))) {
         const std::optional<SimFault> fault = m_faults.take(request.path);
         if (!fault) answer.send(simStrategyPicture(request));
