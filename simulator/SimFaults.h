@@ -17,15 +17,16 @@ struct SimFault {
     bool execute = false;  // the request takes effect at once; only its answer is held, dropped or replaced
 };
 
-// Fault rules by endpoint path ("*" matches every path) and a count of the requests each path
-// received, so that tests can tell how often the client really sent something.
+// Fault rules by path, an endpoint's ("app.index/get_statement") or a drawn picture's
+// ("/pmsync/static/banners/gold.png"), "*" matching every one, and a count of the requests each
+// path received, so that tests can tell how often the client really sent something.
 class SimFaults {
 public:
     void add(const QString& path, const SimFault& fault);
     // Notes one request to the path and returns the fault to apply to it, if any.
     std::optional<SimFault> take(const QString& path);
     int requestCount(const QString& path) const;
-    // Counts a request that no fault applies to (a page or a picture).
+    // Counts a request that no fault applies to (a page).
     void count(const QString& path) { ++m_counts[path]; }
     QJsonObject requestCounts() const;
     void reset();

@@ -135,8 +135,11 @@ void SimServer::handle(SimRequest request, const SimAnswer& answer) {
         answer.send(SimReply::ok(m_state.alertBook().takePending(registration)));
         return;
     }
+    // The drawn pictures take the faults set for their path, as the endpoints do.
     if (request.path.startsWith(QLatin1String("/pmsync/"))) {
-        answer.send(simStrategyPicture(request));
+        const std::optional<SimFault> fault = m_faults.take(request.path);
+        if (!fault) answer.send(simStrategyPicture(request));
+        else answerAfterFault(*fault, answer, [request] { return simStrategyPicture(request); });
         return;
     }
     if (request.path.startsWith(QLatin1String("/uploads/"))) {
@@ -171,9 +174,13 @@ void SimServer::handle(SimRequest request, const SimAnswer& answer) {
         executed = m_router.dispatch(request, m_state);
         publishBookEvents();
     }
-    // The connection may go away while an answer is held back; the answer knows. The requests
-    // behind this one on its connection are answered after it.
-    QTimer::singleShot(fault->delayMs, this, [this, answer, request, executed, fault = *fault] {
+    answerAfterFault(*fault, answer, [this, request, executed] { return executed ? *executed : m_router.dispatch(request, m_state); });
+}
+
+// The connection may go away while an answer is held back; the answer knows. The requests behind
+// this one on its connection are answered after it.
+void SimServer::answerAfterFault(const SimFault& fault, const SimAnswer& answer, std::function<SimReply()> reply) {
+    QTimer::singleShot(fault.delayMs, this, [this, answer, fault, reply = std::move(reply)] {
         if (!answer.isLive()) return;
         if (fault.drop) {
             answer.drop();
@@ -181,7 +188,7 @@ void SimServer::handle(SimRequest request, const SimAnswer& answer) {
         }
         if (fault.status && !fault.body.isNull()) answer.send(SimReply::raw(fault.status, fault.body, "text/html"));
         else if (fault.status) answer.send(SimReply::fail(fault.status, QStringLiteral("Simulated failure")));
-        else answer.send(executed ? *executed : m_router.dispatch(request, m_state));
+        else answer.send(reply());
         publishBookEvents();
     });
 }

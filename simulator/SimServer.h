@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <expected>
+#include <functional>
 #include <memory>
 
 class QTcpSocket;
@@ -62,6 +63,9 @@ private:
     SimServer(SimState state, const SimOptions& options);
     void acceptConnections();
     void handle(SimRequest request, const SimAnswer& answer);
+    // Answers as the fault says: after its delay, with its status, or by dropping the connection;
+    // else with `reply`.
+    void answerAfterFault(const SimFault& fault, const SimAnswer& answer, std::function<SimReply()> reply);
     SimReply control(const SimRequest& request);
     SimReply streamControl(const QString& action, const SimRequest& request);
     // Sends what the order book has queued for the user stream.

@@ -112,6 +112,8 @@ BVApiManager& BVApiManager::shared() {
 
 BVApiManager::BVApiManager() : d(std::make_unique<Private>()) {
     kit::ImageLoader::shared().setRequestHeaders(sessionHeadersFor);
+    // Pictures wait for a silent server as long as the app's requests do.
+    kit::ImageLoader::shared().setStallTimeout(d->session.settings().timeout);
     d->session.addPlugin(std::make_shared<BVLoggerPlugin>());
     d->session.addPlugin(std::make_shared<BVFailoverPlugin>());
     auto& center = sys::NotificationCenter::defaultCenter();
@@ -139,7 +141,11 @@ void BVApiManager::setScheduler(rx::SchedulerPtr scheduler) {
     d->session.setScheduler(d->scheduler);
 }
 
-void BVApiManager::setSettings(const BVHttpSession::Settings& settings) { d->session.setSettings(settings); }
+void BVApiManager::setSettings(const BVHttpSession::Settings& settings) {
+    d->session.setSettings(settings);
+    kit::ImageLoader::shared().setStallTimeout(settings.timeout);
+}
+const BVHttpSession::Settings& BVApiManager::settings() const { return d->session.settings(); }
 bool BVApiManager::isLoginPageOpening() const { return d->loginPageOpening; }
 
 rx::Single<sys::JSON> BVApiManager::requestJSON(const BVAPI& api, bool retried) { return request(Form::json, api, retried); }

@@ -44,6 +44,7 @@ public:
     // scheduler unless a test hands in a virtual-time one), and the session's settings.
     void setScheduler(rx::SchedulerPtr scheduler);
     void setSettings(const BVHttpSession::Settings& settings);
+    const BVHttpSession::Settings& settings() const;
     // True during the second after the login route was opened.
     bool isLoginPageOpening() const;
     // The case this manager treats apart by its name (its table sits in a layer above): the unread

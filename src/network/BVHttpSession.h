@@ -33,6 +33,7 @@ public:
     void addPlugin(std::shared_ptr<BVPlugin> plugin) { m_plugins.push_back(std::move(plugin)); }
     void setScheduler(rx::SchedulerPtr scheduler) { m_scheduler = std::move(scheduler); }
     void setSettings(const Settings& settings) { m_settings = settings; }
+    const Settings& settings() const { return m_settings; }
     const rx::SchedulerPtr& scheduler() const { return m_scheduler; }
 
     // Sends once per call; disposing the result cancels the request and nothing is delivered.

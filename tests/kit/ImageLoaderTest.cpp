@@ -1,8 +1,10 @@
+#include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"
 #include "kit/image/ImageView.h"
 #include "support/PictureBytes.h"
 #include "support/TestSupport.h"
+#include "rx/TestScheduler.h"
 #include "sys/DataFolder.h"
 
 #include <QBuffer>
@@ -14,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QImage>
+#include <QPointer>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -58,7 +61,8 @@ QString cacheFileOf(const QUrl& url) {
 QStringList cacheFiles() { return QDir(cacheFolder()).entryList(QDir::Files | QDir::Hidden); }
 
 // A small HTTP server: answers each path with what `answer` gives (a whole response), and notes
-// each request's path with its "token" header.
+// each request's path with its "token" header. An empty answer holds the connection open, silent,
+// for the test to write to.
 class PictureServer {
 public:
     struct Request {
@@ -67,6 +71,7 @@ public:
     };
     std::function<QByteArray(const QString& path)> answer;
     QList<Request> requests;
+    QList<QPointer<QTcpSocket>> held;
 
     PictureServer() {
         EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
@@ -82,7 +87,12 @@ public:
                         if (line.toLower().startsWith("token:")) request.token = line.mid(6).trimmed();
                     m_pending.remove(socket);
                     requests << request;
-                    socket->write(answer(request.path));
+                    const QByteArray response = answer(request.path);
+                    if (response.isEmpty()) {
+                        held << socket;
+                        return;
+                    }
+                    socket->write(response);
                     socket->disconnectFromHost();
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -312,4 +322,45 @@ TEST(ImageLoader, ImageViewShowsThePlaceholderThenTheLatestUrlOnly) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return view.image().size() == QSizeF(50, 50); }));
     ASSERT_TRUE(bvtest::waitUntil([] { return ImageLoader::shared().downloadsInFlight() == 0; }));
     EXPECT_EQ(view.image().size(), QSizeF(50, 50));
+}
+
+// A download that keeps getting bytes lives however long it takes as a whole; one that then falls
+// silent half way fails a time-out (on the kit's clock) after the last bytes it got.
+TEST(ImageLoader, ADownloadLivesWhileBytesComeAndFailsATimeOutAfterTheLast) {
+    auto clock = rx::TestScheduler::make();
+    Clock::Mock kitClock{clock};
+    PictureServer server;
+    server.answer = [](const QString&) { return QByteArray(); };
+    ImageLoader loader;
+    loader.setStallTimeout(std::chrono::seconds(10));
+    const QByteArray response = PictureServer::picture(noisyJpeg({120, 90}));
+    const qsizetype head = response.indexOf("\r\n\r\n") + 4;
+    std::optional<Image> slow, cut;
+    loader.load(QUrl(server.origin() + QStringLiteral("/slow.jpg")), [&](const Image& image) { slow = image; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server.held.size() == 1; }));
+    // The head and the body in four pieces, nine seconds apart: 27 s in all, never 10 s without a byte.
+    const qsizetype piece = (response.size() - head + 3) / 4;
+    for (qsizetype sent = 0; sent < response.size();) {
+        const qsizetype end = std::min(std::max(sent, head) + piece, response.size());
+        server.held[0]->write(response.mid(sent, end - sent));
+        sent = end;
+        if (sent == response.size()) break;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return loader.bytesReceivedInFlight() == sent - head; }));
+        clock->advanceBy(std::chrono::seconds(9));
+        ASSERT_FALSE(slow.has_value()) << "cut while its bytes still came, after " << sent - head << " bytes";
+    }
+    ASSERT_TRUE(bvtest::waitUntil([&] { return slow.has_value(); }));
+    EXPECT_EQ(slow->size(), QSizeF(120, 90));
+
+    loader.load(QUrl(server.origin() + QStringLiteral("/cut.jpg")), [&](const Image& image) { cut = image; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return server.held.size() == 2; }));
+    clock->advanceBy(std::chrono::seconds(6));
+    server.held[1]->write(response.left(head + piece));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return loader.bytesReceivedInFlight() == piece; }));
+    clock->advanceBy(std::chrono::milliseconds(9999));
+    EXPECT_FALSE(cut.has_value()) << "cut before it had been silent for the time-out";
+    clock->advanceBy(std::chrono::milliseconds(1));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_TRUE(cut->isNull());
+    EXPECT_EQ(loader.downloadsInFlight(), 0);
 }

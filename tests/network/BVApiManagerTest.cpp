@@ -5,6 +5,7 @@
 
 #include "account/endpoints/BVAccountEndpoints.h"
 #include "home/endpoints/BVHomeEndpoints.h"
+#include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "kit/image/ImageLoader.h"
 #include "network/BVAPI.h"
@@ -602,6 +603,63 @@ TEST_F(ApiTest, TheUsersOwnUploadsAreFetchedWithTheSession) {
     QUrl again = address;
     again.setQuery(QStringLiteral("signed-out"));
     EXPECT_TRUE(fetch(again).isNull());
+}
+
+// A load of the shared image loader whose answer lands in `picture`; cancelled when it goes, so that
+// a download still running (a failed test's) answers nobody.
+struct PictureLoad {
+    std::optional<kit::Image> picture;
+    kit::ImageLoader::Ticket ticket;
+    explicit PictureLoad(const QUrl& url)
+        : ticket(kit::ImageLoader::shared().load(url, [this](const kit::Image& answer) { picture = answer; })) {}
+    PictureLoad(const PictureLoad&) = delete;
+    PictureLoad& operator=(const PictureLoad&) = delete;
+    ~PictureLoad() { ticket.cancel(); }
+};
+
+// A load of the picture at `path` of `server`, which takes the request and leaves it unanswered;
+// returned once the request has arrived.
+std::unique_ptr<PictureLoad> loadSilentPicture(SimServer& server, const QString& path) {
+    server.faults().add(path, SimFault{1, 0, 600000});
+    auto load = std::make_unique<PictureLoad>(server.baseUrl().resolved(QUrl(path)));
+    EXPECT_TRUE(bvtest::waitUntil([&] { return server.requestCount(path) == 1; })) << "the picture's request arrived";
+    return load;
+}
+
+// A picture whose server takes the request and then says nothing fails once it has been silent for
+// the requests' own time-out, on the kit's clock; a load that joined it meanwhile fails with it.
+TEST_F(ApiTest, APictureFromASilentServerFailsAfterTheRequestsTimeOut) {
+    kit::Clock::Mock kitClock{scheduler};
+    struct SettingsKept {
+        ~SettingsKept() { BVApiManager::shared().setSettings({std::chrono::seconds(15), 0, std::chrono::milliseconds(500)}); }
+    } kept;
+    BVApiManager::shared().setSettings({std::chrono::seconds(7), 0, std::chrono::milliseconds(500)});
+    const QString path = QStringLiteral("/pmsync/static/banners/silent.png");
+    const auto first = loadSilentPicture(*primary, path);
+    scheduler->advanceBy(std::chrono::seconds(5));
+    PictureLoad joined(primary->baseUrl().resolved(QUrl(path)));
+    scheduler->advanceBy(std::chrono::milliseconds(1999));
+    EXPECT_FALSE(first->picture || joined.picture) << "failed before the time-out";
+    scheduler->advanceBy(std::chrono::milliseconds(1));
+    ASSERT_TRUE(first->picture && joined.picture) << "still waiting for a silent server";
+    EXPECT_TRUE(first->picture->isNull());
+    EXPECT_TRUE(joined.picture->isNull());
+    EXPECT_EQ(primary->requestCount(path), 1);
+}
+
+// The next load of a picture that failed so asks its server again rather than joining the dead
+// download.
+TEST_F(ApiTest, ALoadAfterASilentPictureFailedAsksAgain) {
+    kit::Clock::Mock kitClock{scheduler};
+    const QString path = QStringLiteral("/pmsync/static/banners/silent-then-served.png");
+    const auto first = loadSilentPicture(*primary, path);
+    scheduler->advanceBy(std::chrono::seconds(15));
+    ASSERT_TRUE(first->picture.has_value());
+    EXPECT_TRUE(first->picture->isNull());
+    PictureLoad second(primary->baseUrl().resolved(QUrl(path)));
+    ASSERT_TRUE(bvtest::waitUntil([&] { return second.picture.has_value(); }, 10000));
+    EXPECT_EQ(second.picture->size(), QSizeF(240, 180));
+    EXPECT_EQ(primary->requestCount(path), 2);
 }
 
 TEST_F(ApiTest, UploadDeliversTheAddressOrAnError) {

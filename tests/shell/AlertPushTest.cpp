@@ -5,16 +5,21 @@
 #include "kit/control/Button.h"
 #include "kit/controller/NavigationController.h"
 #include "kit/controller/Window.h"
+#include "network/BVApiManager.h"
 #include "shell/routing/BVTradeModuleEntry.h"
 #include "shell/services/BVPushGatewayClient.h"
 #include "simulator/SimServer.h"
 #include "support/RunningSimulator.h"
 #include "support/Taps.h"
 #include "support/TestSupport.h"
+#include "support/VirtualTime.h"
 #include "sys/BVOutsideServices.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +77,39 @@ TEST(AlertPush, AFiredAlertShowsInFrontAndItsTapOpensThePage) {
     kit::Application::shared().setRouteHandler({});
     appNavigator().reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A gateway that takes a poll and then says nothing fails it once the requests' own time-out has
+// passed on the virtual clock, and the next poll goes out rather than waiting behind it.
+TEST(AlertPush, APollOfASilentGatewayEndsAtTheRequestTimeOutAndTheNextOneGoesOut) {
+    bvtest::VirtualTime time;
+    QTcpServer silent;  // takes each poll and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    // What each connection sent; the client may open a connection before it has a poll to send.
+    QHash<QTcpSocket*, QByteArray> received;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = silent.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&received, socket] { received[socket] += socket->readAll(); });
+    });
+    const auto polled = [&] {
+        int polls = 0;
+        for (const QByteArray& bytes : received) polls += int(bytes.count("POST /push/pending "));
+        return polls;
+    };
+    BVPushGatewayClient client;
+    client.deliver = [](const QVariantMap&) {};
+    client.start(QUrl(QStringLiteral("http://127.0.0.1:%1/push/").arg(silent.serverPort())));
+    bool done = false;
+    client.pollOnce([&done] { done = true; });
+    ASSERT_TRUE(bvtest::waitUntil([&] { return polled() == 1; }));
+    const rx::Duration timeout = BVApiManager::shared().settings().timeout;
+    time.scheduler->advanceBy(timeout - std::chrono::milliseconds(1));
+    EXPECT_FALSE(done) << "ended before the time-out";
+    time.scheduler->advanceBy(std::chrono::milliseconds(1));
+    EXPECT_TRUE(done) << "the poll still waits for a silent gateway";
+    client.pollOnce();
+    EXPECT_TRUE(bvtest::waitUntil([&] { return polled() == 2; })) << "no later poll went out";
+    client.start(QUrl());
 }
 
 } // namespace

@@ -239,6 +239,12 @@ TEST_F(SimulatorTest, FaultsApplyToTheNextRequestsOfAPathAndCountThem) {
     EXPECT_EQ(dropped.status, 0);
     EXPECT_NE(dropped.error, QNetworkReply::NoError);
     EXPECT_EQ(call("POST", "/sim/fault", R"({"path":"x","status":99})").status, 400);
+
+    // A picture takes the faults of its own path.
+    call("POST", "/sim/fault", R"({"path":"/pmsync/static/banners/gold.png","status":503})");
+    EXPECT_EQ(call("GET", "/pmsync/static/banners/gold.png").status, 503);
+    EXPECT_EQ(call("GET", "/pmsync/static/banners/gold.png").status, 200);
+    EXPECT_EQ(server->requestCount(QStringLiteral("/pmsync/static/banners/gold.png")), 2);
     call("POST", "/sim/reset");
     EXPECT_EQ(server->requestCount(QStringLiteral("app.index/get_statement")), 0);
 }

@@ -1,5 +1,6 @@
 #include "kit/image/ImageLoader.h"
 
+#include "kit/anim/Clock.h"
 #include "kit/image/Image.h"
 #include "sys/AtomicFile.h"
 #include "sys/DataFolder.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QThreadPool>
 #include <QtEndian>
+#include <algorithm>
 #include <list>
 #include <utility>
 
@@ -83,6 +85,7 @@ bool isRedirect(int status) { return status == 301 || status == 302 || status ==
 struct ImageLoader::Private {
     QNetworkAccessManager* network = nullptr;
     RequestHeaders headers;
+    rx::Duration stallTimeout{0};
     struct Remembered {
         QString key;
         Image image;
@@ -101,6 +104,12 @@ struct ImageLoader::Private {
         bool session = false;
         int redirects = 0;
         bool decoding = false;  // fetched, its picture being decoded
+        // The clock its stall is measured on (the kit's when it started), when it last heard from
+        // the server, and the check that ends it once it has been silent for the time-out.
+        rx::SchedulerPtr clock;
+        rx::TimePoint heard{0};
+        qint64 received = 0;
+        rx::Disposable stallCheck;
     };
     QHash<QString, Download> inFlight;
     // Disk writes and sweeps, one at a time, off the main thread.
@@ -204,16 +213,58 @@ struct ImageLoader::Private {
     }
 
     void fetch(const QString& k, const QUrl& url);
+    void watchForStall(const QString& k, QNetworkReply* reply);
+    void giveUpStalled(const QString& k);
 };
+
+// Checks when the download would have been silent for the time-out since it last heard bytes; one
+// that heard some meanwhile is checked again that much later.
+void ImageLoader::Private::watchForStall(const QString& k, QNetworkReply* reply) {
+    Download& download = inFlight[k];
+    if (stallTimeout <= rx::Duration(0)) return;
+    const rx::Duration left = download.heard + stallTimeout - download.clock->monotonicNow();
+    download.stallCheck = download.clock->scheduleAfter(std::max(left, rx::Duration(0)), [this, k, reply] {
+        auto it = inFlight.find(k);
+        if (it == inFlight.end() || it->reply != reply) return;
+        if (it->clock->monotonicNow() - it->heard >= stallTimeout) giveUpStalled(k);
+        else watchForStall(k, reply);
+    });
+}
+
+// A silent download fails as any failed one does: its waiters get no picture, nothing is cached,
+// and the address is no longer in flight, so that its next load asks again.
+void ImageLoader::Private::giveUpStalled(const QString& k) {
+    // Deleting the reply cancels it; an abort would race a failure Qt may have queued for it.
+    if (QNetworkReply* reply = inFlight[k].reply) {
+        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        reply->deleteLater();
+    }
+    finish(k, {}, Image());
+}
 
 void ImageLoader::Private::fetch(const QString& k, const QUrl& url) {
     Download& download = inFlight[k];
     QNetworkReply* reply = network->get(requestFor(url, &download.session));
     download.reply = reply;
+    // Each step of the way (a redirect's target too) has the whole time-out to answer.
+    download.clock = Clock::scheduler();
+    download.heard = download.clock->monotonicNow();
+    download.received = 0;
+    watchForStall(k, reply);
+    // The headers and every piece of the body count as heard (the progress signal is throttled).
+    const auto heard = [this, k, reply] {
+        auto it = inFlight.find(k);
+        if (it == inFlight.end() || it->reply != reply) return;
+        it->heard = it->clock->monotonicNow();
+        it->received = reply->bytesAvailable();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, heard);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, heard);
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, k, reply] {
         reply->deleteLater();
         auto it = inFlight.find(k);
         if (it == inFlight.end() || it->reply != reply) return;
+        it->stallCheck.dispose();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() == QNetworkReply::NoError && isRedirect(status)) {
             const QUrl next = reply->url().resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
@@ -234,6 +285,7 @@ void ImageLoader::Private::fetch(const QString& k, const QUrl& url) {
         if (it == inFlight.end() || it->reply != reply) return;
         const bool anyone = std::any_of(it->waiters.begin(), it->waiters.end(), [](auto& w) { return !*w.cancelled; });
         if (!anyone) {
+            it->stallCheck.dispose();
             inFlight.erase(it);
             reply->abort();
         }
@@ -252,11 +304,13 @@ ImageLoader::~ImageLoader() {
     // Downloads still running are dropped unheard: an aborted reply reports at once, and the app's
     // loader goes at exit, after the image decoders have gone.
     const QHash<QString, Private::Download> inFlight = std::exchange(d->inFlight, {});
-    for (const auto& dl : inFlight)
+    for (const auto& dl : inFlight) {
+        dl.stallCheck.dispose();
         if (dl.reply) {
             QObject::disconnect(dl.reply, nullptr, nullptr, nullptr);
             dl.reply->abort();
         }
+    }
     delete d->network;
     // A picture still decoding is answered to nobody: its call to the main thread goes with `answers`.
     d->decoding.clear();
@@ -296,6 +350,8 @@ ImageLoader::Ticket ImageLoader::load(const QUrl& url, std::function<void(const 
 
 void ImageLoader::setRequestHeaders(RequestHeaders headers) { d->headers = std::move(headers); }
 
+void ImageLoader::setStallTimeout(std::chrono::milliseconds timeout) { d->stallTimeout = timeout; }
+
 void ImageLoader::clearMemoryCache() { d->memory.clear(); }
 
 void ImageLoader::forgetSessionPictures() {
@@ -305,5 +361,11 @@ void ImageLoader::forgetSessionPictures() {
 void ImageLoader::waitForDiskWrites() { d->disk.waitForDone(); }
 
 int ImageLoader::downloadsInFlight() const { return int(d->inFlight.size()); }
+
+qint64 ImageLoader::bytesReceivedInFlight() const {
+    qint64 total = 0;
+    for (const auto& download : d->inFlight) total += download.received;
+    return total;
+}
 
 } // namespace kit

@@ -8,6 +8,7 @@
 #include "kit/control/Button.h"
 #include "kit/layout/ConstraintMaker.h"
 #include "kit/controller/Window.h"
+#include "network/BVApiManager.h"
 #include "network/BVConsole.h"
 #include "rx/Observable.h"
 #include "shell/services/BVPushNotificationManager.h"
@@ -134,7 +135,18 @@ void BVPushGatewayClient::pollOnce(std::function<void()> done) {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QJsonObject body{{QStringLiteral("registration"), BVOutsideServices::shared().pushRegistrationID()}};
     QNetworkReply* reply = m_network->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done] {
+    // A gateway that takes the poll and then says nothing fails it after the requests' own
+    // time-out, so that the next tick asks again; deleting the reply cancels it.
+    const rx::Disposable giveUp = sys::Dispatch::mainAfter(BVApiManager::shared().settings().timeout,
+                                                           [self = QPointer(this), silent = QPointer(reply), done] {
+        if (!self || !silent) return;
+        QObject::disconnect(silent, nullptr, self, nullptr);
+        silent->deleteLater();
+        self->m_inFlight = false;
+        if (done) done();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, done, giveUp] {
+        giveUp.dispose();
         m_inFlight = false;
         reply->deleteLater();
         if (reply->error() == QNetworkReply::NoError) {
