@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaultsKeyTable.h"
 
 // The settings keys of the instrument page's layout and the order forms: the sub-chart indicators, the
 // chart type, the theme's follow-system switch, the equity and margin-ratio choices.

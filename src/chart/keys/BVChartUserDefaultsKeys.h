@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaultsKeyTable.h"
 
 // The settings keys of the candle chart: its period, index and visible count, and the main-chart indicators.
 // Each row is a key's name and the text it is stored under.

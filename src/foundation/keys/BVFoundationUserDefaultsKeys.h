@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaultsKeyTable.h"
 
 // The settings keys that several layers read and write (the session, the rise and fall colours, one-click
 // orders, the chart interval, the popups and red dots), and those foundation keeps to itself.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaultsKeyTable.h"
 
 // The settings keys of the home screens.
 // Each row is a key's name and the text it is stored under.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaultsKeyTable.h"
 
 // The settings keys that several feature layers share: the selected tab, the price display and quick close.
 // Each row is a key's name and the text it is stored under.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
+#include "foundation/keys/BVUserDefaultsKeyTable.h"
 
 // The settings keys of the app's start: the open-screen advert and the agreed statement.
 // Each row is a key's name and the text it is stored under.
