@@ -16,6 +16,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "trade/instrument/page/BVTradeDetailsViewController.h"
 #include "trade/kline/BVChartView.h"
 #include "support/AppBench.h"

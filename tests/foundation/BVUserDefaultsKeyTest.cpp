@@ -4,6 +4,7 @@
 #include "foundation/device/KeychainService.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "shared/keys/BVSharedUserDefaultsKeys.h"
 #include "sys/Keychain.h"
 #include "sys/UserDefaults.h"

@@ -2,6 +2,7 @@
 // page of items, a tap opens the item, whose commentary is asked for by the item's id and typed out;
 // share opens the poster of the item and its commentary.
 #include "base/display/ScreenMetrics.h"
+#include "base/model/ActivityIndicator.h"
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/share/BVQRCodeView.h"
 #include "base/share/BVShareButton.h"

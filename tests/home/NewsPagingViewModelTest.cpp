@@ -1,6 +1,7 @@
 // The flash-news and news-article lists' paging: pages of 20 (the flash news until an empty page,
 // the articles until a short one), the page counter,
 // the footer after each answer, and which loads block the screen.
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVListRefresh.h"
 #include "home/endpoints/BVHomeEndpoints.h"
 #include "shared/keys/BVSharedNotificationNames.h"

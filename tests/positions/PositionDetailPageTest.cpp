@@ -2,6 +2,7 @@
 // blocks, summary and closed notice, the header's card, chart and indicators, and the profit explanation.
 #include "PositionDetailViewsFixture.h"
 #include "PositionsFixture.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "positions/detail/BVPositionDetailViewModel.h"
 #include "base/display/ScreenMetrics.h"
 #include "chart/keys/BVChartUserDefaultsKeys.h"

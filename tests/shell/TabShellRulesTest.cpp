@@ -4,6 +4,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/account/BVStatementModel.h"
 #include "foundation/models/account/BVUserModel.h"
 #include "foundation/models/trade/BVPSPositionItemModel.h"

@@ -1,6 +1,7 @@
 #include "base/display/ScreenMetrics.h"
 #include "base/keys/BVBaseUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "support/JsonText.h"
 #include "support/VirtualTime.h"
 #include "sys/NotificationCenter.h"

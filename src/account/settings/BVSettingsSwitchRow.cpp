@@ -6,6 +6,7 @@
 #include "base/display/RightToLeft.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/text/Label.h"
 #include "kit/control/Switch.h"
 #include "kit/theme/Theme.h"
@@ -26,7 +27,7 @@ constexpr double kSwitchRowRadius = 12;
 constexpr double kSwitchRowSwitchScale = 0.8;
 } // namespace
 
-BVSettingsSwitchRow::BVSettingsSwitchRow(const QString& title, BVUserDefaultsKey::Key key)
+BVSettingsSwitchRow::BVSettingsSwitchRow(const QString& title, const BVUserDefaultsKey::Key& key)
     : m_titleLabel(new kit::Label), m_selectSwitch(new kit::Switch) {
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundElevated());
     setCornerRadius(kSwitchRowRadius);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/View.h"
 
 #include <functional>
 
+namespace BVUserDefaultsKey { class Key; }
 namespace kit {
 class Label;
 class Switch;
@@ -16,7 +16,7 @@ class Switch;
 class BVSettingsSwitchRow : public kit::View {
     Q_OBJECT
 public:
-    BVSettingsSwitchRow(const QString& title, BVUserDefaultsKey::Key key);
+    BVSettingsSwitchRow(const QString& title, const BVUserDefaultsKey::Key& key);
     std::function<void(bool on)> onChange;
     kit::Label* titleLabel() const { return m_titleLabel; }
     kit::Switch* selectSwitch() const { return m_selectSwitch; }

@@ -42,14 +42,15 @@ double kLineHeight(double slider, int subCharts) {
 
 int visibleSubChartCount(bool hasVolume) {
     namespace K = BVUserDefaultsKey;
-    struct SubChart { K::Key on; K::Key shown; bool needsVolume; };
+    // The keys' addresses, which are constants where the keys' texts are known only to their table's .cpp.
+    struct SubChart { const K::Key* on; const K::Key* shown; bool needsVolume; };
     static constexpr SubChart subCharts[] = {
-        {K::VOL, K::VOLS, true}, {K::MACD, K::MACDS, false}, {K::KDJ, K::KDJS, false},
-        {K::RSI, K::RSIS, false}, {K::WR, K::WRS, false},
+        {&K::VOL, &K::VOLS, true}, {&K::MACD, &K::MACDS, false}, {&K::KDJ, &K::KDJS, false},
+        {&K::RSI, &K::RSIS, false}, {&K::WR, &K::WRS, false},
     };
     int count = 0;
     for (const SubChart& chart : subCharts)
-        if (BVUserDefaults::boolValue(chart.on) && BVUserDefaults::boolValue(chart.shown) && (hasVolume || !chart.needsVolume))
+        if (BVUserDefaults::boolValue(*chart.on) && BVUserDefaults::boolValue(*chart.shown) && (hasVolume || !chart.needsVolume))
             ++count;
     return count;
 }

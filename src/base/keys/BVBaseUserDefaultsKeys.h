@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 // The settings keys of the instrument page's layout and the order forms: the sub-chart indicators, the
 // chart type, the theme's follow-system switch, the equity and margin-ratio choices.
 // Each row is a key's name and the text it is stored under.
@@ -21,6 +19,10 @@
     KEY(RSIS, "RSIS") \
     KEY(WRS, "WRS")
 
+// The keys, of the type `foundation/keys/BVUserDefaultsKey.h` defines, are defined in the table's .cpp.
 namespace BVUserDefaultsKey {
-BV_BASE_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+class Key;
+#define BV_BASE_USER_DEFAULTS_KEY(name, raw) extern const Key name;
+BV_BASE_USER_DEFAULTS_KEYS(BV_BASE_USER_DEFAULTS_KEY)
+#undef BV_BASE_USER_DEFAULTS_KEY
 } // namespace BVUserDefaultsKey

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 // The settings keys of the candle chart: its period, index and visible count, and the main-chart indicators.
 // Each row is a key's name and the text it is stored under.
 #define BV_CHART_USER_DEFAULTS_KEYS(KEY) \
@@ -21,6 +19,10 @@
     KEY(SARS, "SARS") \
     KEY(SUPERS, "SUPERS")
 
+// The keys, of the type `foundation/keys/BVUserDefaultsKey.h` defines, are defined in the table's .cpp.
 namespace BVUserDefaultsKey {
-BV_CHART_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+class Key;
+#define BV_CHART_USER_DEFAULTS_KEY(name, raw) extern const Key name;
+BV_CHART_USER_DEFAULTS_KEYS(BV_CHART_USER_DEFAULTS_KEY)
+#undef BV_CHART_USER_DEFAULTS_KEY
 } // namespace BVUserDefaultsKey

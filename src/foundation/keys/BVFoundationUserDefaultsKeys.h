@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 // The settings keys that several layers read and write (the session, the rise and fall colours, one-click
 // orders, the chart interval, the popups and red dots), and those foundation keeps to itself.
 // Each row is a key's name and the text it is stored under.
@@ -24,6 +22,10 @@
     KEY(redDotTrade, "red_dot_trade") \
     KEY(redDotTheme, "red_dot_theme")
 
+// The keys, of the type `foundation/keys/BVUserDefaultsKey.h` defines, are defined in the table's .cpp.
 namespace BVUserDefaultsKey {
-BV_FOUNDATION_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+class Key;
+#define BV_FOUNDATION_USER_DEFAULTS_KEY(name, raw) extern const Key name;
+BV_FOUNDATION_USER_DEFAULTS_KEYS(BV_FOUNDATION_USER_DEFAULTS_KEY)
+#undef BV_FOUNDATION_USER_DEFAULTS_KEY
 } // namespace BVUserDefaultsKey

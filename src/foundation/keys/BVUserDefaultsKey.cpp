@@ -2,6 +2,7 @@
 
 #include "foundation/device/KeychainService.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "sys/Keychain.h"
 #include "sys/UserDefaults.h"
 
@@ -17,11 +18,11 @@ QString tokenRaw() { return BVUserDefaults::rawValue(K::token); }
 
 namespace BVUserDefaults {
 
-QString rawValue(BVUserDefaultsKey::Key key) {
+QString rawValue(const BVUserDefaultsKey::Key& key) {
     return QString::fromLatin1(key.raw().data(), qsizetype(key.raw().size()));
 }
 
-bool set(const QVariant& value, BVUserDefaultsKey::Key key) {
+bool set(const QVariant& value, const BVUserDefaultsKey::Key& key) {
     if (key == K::token) {
         // A secret: never in the plain settings file.
         const bool leftOverGone = store().removeObject(tokenRaw());
@@ -51,17 +52,17 @@ QString sessionToken() {
     return sys::Keychain::password(keychainService(), tokenRaw()).value_or(QString());
 }
 
-QString string(BVUserDefaultsKey::Key key) {
+QString string(const BVUserDefaultsKey::Key& key) {
     if (key == K::token) return sessionToken();
     return store().string(rawValue(key));
 }
 
-qint64 integer(BVUserDefaultsKey::Key key) { return store().integer(rawValue(key)); }
-bool boolValue(BVUserDefaultsKey::Key key) { return store().boolValue(rawValue(key)); }
-double doubleValue(BVUserDefaultsKey::Key key) { return store().doubleValue(rawValue(key)); }
-float floatValue(BVUserDefaultsKey::Key key) { return store().floatValue(rawValue(key)); }
-QVariantList array(BVUserDefaultsKey::Key key) { return store().array(rawValue(key)); }
-QByteArray data(BVUserDefaultsKey::Key key) { return store().data(rawValue(key)); }
+qint64 integer(const BVUserDefaultsKey::Key& key) { return store().integer(rawValue(key)); }
+bool boolValue(const BVUserDefaultsKey::Key& key) { return store().boolValue(rawValue(key)); }
+double doubleValue(const BVUserDefaultsKey::Key& key) { return store().doubleValue(rawValue(key)); }
+float floatValue(const BVUserDefaultsKey::Key& key) { return store().floatValue(rawValue(key)); }
+QVariantList array(const BVUserDefaultsKey::Key& key) { return store().array(rawValue(key)); }
+QByteArray data(const BVUserDefaultsKey::Key& key) { return store().data(rawValue(key)); }
 
 QVariantList defaultIndicatorOrder() {
     auto list = [](std::initializer_list<const char*> names) {

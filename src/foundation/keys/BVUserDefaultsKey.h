@@ -7,8 +7,11 @@
 #endif
 
 // A key of the local settings store: the text the value is stored under. Each area's keys are
-// constants of this namespace, declared beside the area (`src/<layer>/keys/BV<Layer>UserDefaultsKeys.h`);
-// keys are equal when their texts are. The store's reads and writes are in `foundation/keys/BVUserDefaults.h`.
+// constants of this namespace, declared beside the area (`src/<layer>/keys/BV<Layer>UserDefaultsKeys.h`)
+// and defined once in the table's .cpp; keys are equal when their texts are. The store's reads and
+// writes are in `foundation/keys/BVUserDefaults.h`, which takes keys by reference, so a file that only
+// passes a key on needs the table alone; one that compares keys, reads raw() or keeps a copy includes
+// this header.
 namespace BVUserDefaultsKey {
 
 class Key {
@@ -24,5 +27,6 @@ private:
 
 } // namespace BVUserDefaultsKey
 
-// Declares one row of an area's key table (`KEY(name, "stored text")`) as a constant.
-#define BV_USER_DEFAULTS_KEY(name, raw) inline constexpr Key name{raw};
+// Defines one row of an area's key table (`KEY(name, "stored text")`), in the table's .cpp: made
+// before any code runs, so that no start-up order can see a key unset.
+#define BV_USER_DEFAULTS_KEY_DEFINITION(name, raw) constinit const Key name{raw};

@@ -1,5 +1,6 @@
 #include "home/activities/BVActivityListViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "foundation/formatting/Rounding.h"

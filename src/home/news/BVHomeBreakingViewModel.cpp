@@ -1,5 +1,6 @@
 #include "home/news/BVHomeBreakingViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"
@@ -20,6 +21,7 @@ struct BVHomeBreakingViewModel::Private : BVRefreshViewModel::Private {
     rx::Observable<rx::Unit> refreshes;
     std::shared_ptr<BVNewsListPages<BVHomeBreakingModel>> pages = std::make_shared<BVNewsListPages<BVHomeBreakingModel>>();
     bool important = false;
+    ActivityIndicator importantLoading;
 };
 
 BVHomeBreakingViewModel::Services BVHomeBreakingViewModel::Services::live() {
@@ -28,7 +30,8 @@ BVHomeBreakingViewModel::Services BVHomeBreakingViewModel::Services::live() {
 
 BVHomeBreakingViewModel::Private* BVHomeBreakingViewModel::d_func() const { return static_cast<Private*>(viewModelPrivate()); }
 
-BVHomeBreakingViewModel::BVHomeBreakingViewModel(Services services) : BVRefreshViewModel(std::make_shared<Private>()) {
+BVHomeBreakingViewModel::BVHomeBreakingViewModel(Services services)
+    : BVRefreshViewModel(std::make_shared<Private>()), importantLoading(d_func()->importantLoading) {
     auto* d = d_func();
     d->requests = std::move(services.requests);
     d->refreshes = std::move(services.refreshes);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModel.h"
 #include "home/news/BVHomeNewsModel.h"
 #include "rx/Rx.h"
@@ -36,8 +35,8 @@ public:
     explicit BVHomeBreakingViewModel(Services services = Services::live());
     ~BVHomeBreakingViewModel() override;
 
-    // True while a load for a switch of the filter runs; nothing on screen shows it.
-    ActivityIndicator importantLoading;
+    // True while a load for a switch of the filter runs; nothing on screen shows it. It lives in d.
+    ActivityIndicator& importantLoading;
 
     Output transform(const Input& input);
     static constexpr int pageSize = 20;

@@ -1,5 +1,6 @@
 #include "home/news/BVHomeNewsDetailsViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVBaseViewModelPrivate.h"
 #include "base/web/BVWebDetailSupport.h"
 #include "home/endpoints/BVHomeEndpoints.h"

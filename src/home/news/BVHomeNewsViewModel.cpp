@@ -1,5 +1,6 @@
 #include "home/news/BVHomeNewsViewModel.h"
 
+#include "base/model/ActivityIndicator.h"
 #include "base/model/BVRefreshViewModelPrivate.h"
 #include "base/model/BVFooterState.h"
 #include "base/model/ErrorTracker.h"

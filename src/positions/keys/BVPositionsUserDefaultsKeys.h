@@ -1,13 +1,15 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 // The settings keys of the positions screens.
 // Each row is a key's name and the text it is stored under.
 #define BV_POSITIONS_USER_DEFAULTS_KEYS(KEY) \
     KEY(positionActiveKey, "PositionActiveKey") \
     KEY(positionIntroViewShow, "BVPositionIntroViewShow")
 
+// The keys, of the type `foundation/keys/BVUserDefaultsKey.h` defines, are defined in the table's .cpp.
 namespace BVUserDefaultsKey {
-BV_POSITIONS_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+class Key;
+#define BV_POSITIONS_USER_DEFAULTS_KEY(name, raw) extern const Key name;
+BV_POSITIONS_USER_DEFAULTS_KEYS(BV_POSITIONS_USER_DEFAULTS_KEY)
+#undef BV_POSITIONS_USER_DEFAULTS_KEY
 } // namespace BVUserDefaultsKey

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 // The settings keys that several feature layers share: the selected tab, the price display and quick close.
 // Each row is a key's name and the text it is stored under.
 #define BV_SHARED_USER_DEFAULTS_KEYS(KEY) \
@@ -9,6 +7,10 @@
     KEY(tabBarIndex, "TabBarIndex") \
     KEY(quickClose, "BVQuickClose")
 
+// The keys, of the type `foundation/keys/BVUserDefaultsKey.h` defines, are defined in the table's .cpp.
 namespace BVUserDefaultsKey {
-BV_SHARED_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+class Key;
+#define BV_SHARED_USER_DEFAULTS_KEY(name, raw) extern const Key name;
+BV_SHARED_USER_DEFAULTS_KEYS(BV_SHARED_USER_DEFAULTS_KEY)
+#undef BV_SHARED_USER_DEFAULTS_KEY
 } // namespace BVUserDefaultsKey

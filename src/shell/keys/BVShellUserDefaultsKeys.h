@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 // The settings keys of the app's start: the open-screen advert and the agreed statement.
 // Each row is a key's name and the text it is stored under.
 #define BV_SHELL_USER_DEFAULTS_KEYS(KEY) \
@@ -9,6 +7,10 @@
     KEY(openScreenAlertKey, "OpenScreenAlertKey") \
     KEY(adImageKey, "AdImageKey")
 
+// The keys, of the type `foundation/keys/BVUserDefaultsKey.h` defines, are defined in the table's .cpp.
 namespace BVUserDefaultsKey {
-BV_SHELL_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+class Key;
+#define BV_SHELL_USER_DEFAULTS_KEY(name, raw) extern const Key name;
+BV_SHELL_USER_DEFAULTS_KEYS(BV_SHELL_USER_DEFAULTS_KEY)
+#undef BV_SHELL_USER_DEFAULTS_KEY
 } // namespace BVUserDefaultsKey

@@ -3,6 +3,7 @@
 #include "chart/keys/BVChartUserDefaultsKeys.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "shell/tabbar/BVStorageDefaults.h"
 #include "trade/keys/BVTradeUserDefaultsKeys.h"
 

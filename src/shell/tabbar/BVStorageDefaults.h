@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 #include <QVariant>
 #include <map>
+
+namespace BVUserDefaultsKey { class Key; }
 
 // The settings that have a default value, registered by every tab shell as it loads.
 namespace BVStorageDefaults {

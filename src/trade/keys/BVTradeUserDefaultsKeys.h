@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 // The settings keys of the trade screens.
 // Each row is a key's name and the text it is stored under.
 #define BV_TRADE_USER_DEFAULTS_KEYS(KEY) \
@@ -14,6 +12,10 @@
     KEY(orderTips, "BVOrderTips") \
     KEY(kLineIntroViewShow, "BVKLineIntroViewShow")
 
+// The keys, of the type `foundation/keys/BVUserDefaultsKey.h` defines, are defined in the table's .cpp.
 namespace BVUserDefaultsKey {
-BV_TRADE_USER_DEFAULTS_KEYS(BV_USER_DEFAULTS_KEY)
+class Key;
+#define BV_TRADE_USER_DEFAULTS_KEY(name, raw) extern const Key name;
+BV_TRADE_USER_DEFAULTS_KEYS(BV_TRADE_USER_DEFAULTS_KEY)
+#undef BV_TRADE_USER_DEFAULTS_KEY
 } // namespace BVUserDefaultsKey

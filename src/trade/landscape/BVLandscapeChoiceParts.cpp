@@ -51,7 +51,7 @@ void setChecked(kit::Button* button, bool checked) {
     if (auto* check = button->findChild<kit::ImageView*>(QStringLiteral("check"), Qt::FindDirectChildrenOnly)) check->setHidden(!checked);
 }
 
-void changeTradeColors(BVUserDefaultsKey::Key key, int value) {
+void changeTradeColors(const BVUserDefaultsKey::Key& key, int value) {
     BVUserDefaults::set(value, key);
     BVTradeColorManager::shared().reloadColors();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/keys/BVUserDefaultsKey.h"
-
 #include <QString>
+
+namespace BVUserDefaultsKey { class Key; }
 
 namespace kit {
 class Button;
@@ -20,6 +20,6 @@ kit::ImageView* addCheckMark(kit::Button* button);
 kit::Label* makeLabel(const QString& text);
 void setChecked(kit::Button* button, bool checked);
 // Stores `value` under `key` and reloads the rise and fall colours.
-void changeTradeColors(BVUserDefaultsKey::Key key, int value);
+void changeTradeColors(const BVUserDefaultsKey::Key& key, int value);
 
 } // namespace BVLandscapeChoice

@@ -1,6 +1,7 @@
 // The funds drop-down under the trade bars: its figures and their texts, rows built only while it
 // is open, opening and closing on "balanceInfo", the choice of the bar's figure, secret mode, and
 // the action strip's buttons and routes.
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVPositionsStore.h"
 #include "support/WindowTest.h"
 #include "support/VirtualTime.h"

@@ -6,6 +6,7 @@
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/controller/ViewController.h"
 #include "network/BVBaseURLManager.h"
 #include "rx/Rx.h"

@@ -9,6 +9,7 @@
 #include "chart/settings/BVChartIndicatorManage.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "kit/controller/Window.h"
 #include "rx/Rx.h"
 #include "sys/Haptics.h"

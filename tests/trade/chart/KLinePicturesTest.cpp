@@ -7,6 +7,7 @@
 #include "chart/view/ChartView.h"
 #include "foundation/BVLanguageManager.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/models/trade/BVProductModel.h"
 #include "foundation/keys/BVUserDefaults.h"
 #include "foundation/stores/BVInstrumentStore.h"

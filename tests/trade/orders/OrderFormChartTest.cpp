@@ -12,6 +12,7 @@
 #include "chart/view/ChartView.h"
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "foundation/keys/BVUserDefaults.h"
+#include "foundation/keys/BVUserDefaultsKey.h"
 #include "foundation/stores/BVChartPreferences.h"
 #include "kit/View.h"
 #include "kit/control/SegmentedControl.h"
