@@ -3,6 +3,7 @@
 #include "simulator/books/SimDepositBook.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <array>
@@ -262,6 +263,16 @@ SimReply simWebPage(const SimRequest& request) {
                 "  });\n"
                 "})();\n</script>\n").arg(id),
             QStringLiteral(" data-announce=\"activity\"")));
+    }
+    if (path == QLatin1String("/pages/notice/")) {
+        // A notice the broker edits: each answer is the next edition, which a cache may keep for
+        // ten minutes. Editions are counted per address, so each address starts at the first.
+        static QHash<QString, int> editions;
+        const int edition = ++editions[request.query];
+        SimReply reply = simHtml(simPageShell(QStringLiteral("Notice"), theme, lang,
+                                              QStringLiteral("<h1>Notice</h1>\n<p id=\"edition\">Edition %1</p>").arg(edition)));
+        reply.cacheControl = "max-age=600";
+        return reply;
     }
     if (path == QLatin1String("/pages/links/")) {
         return simHtml(simPageShell(

@@ -24,6 +24,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUuid>
 
 using bvtest::ConsoleLines;
 using bvtest::WebPage;
@@ -194,6 +195,40 @@ TEST(WebEngine, AnAddressThatDoesNotAnswerFailsWithTheEngineErrorAndAHungLoadTim
     EXPECT_EQ(page.events.last(), "fail The request timed out.");
     EXPECT_EQ(page.errors.last().kind, kit::WebError::Kind::TimedOut);
     EXPECT_EQ(page.errors.last().domain, "kit");
+}
+
+// The simulator's notice may be kept for ten minutes, and each answer is its next edition: a load
+// that ignores the local cache shows the server's new edition (and keeps it in the cache), one by
+// the protocol's rules the copy kept.
+TEST(WebEngine, ALoadIgnoringTheLocalCacheShowsTheServersNewPageWhereTheProtocolShowsTheKeptOne) {
+    using kit::WebCachePolicy;
+    const QUrl notice = bvtest::simulatorPage(QStringLiteral("/pages/notice/?key=%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    const auto edition = [](WebPage& page) {
+        return page.evaluate(QStringLiteral("document.getElementById('edition').textContent")).value.toString().toStdString();
+    };
+    struct Step {
+        WebCachePolicy policy;
+        const char* shown;
+    };
+    const Step screens[] = {
+        {WebCachePolicy::useProtocolCachePolicy, "Edition 1"},
+        {WebCachePolicy::useProtocolCachePolicy, "Edition 1"},
+        {WebCachePolicy::reloadIgnoringLocalCacheData, "Edition 2"},
+        {WebCachePolicy::useProtocolCachePolicy, "Edition 2"},
+    };
+    int step = 0;
+    for (const Step& screen : screens) {
+        WebPage page;
+        ASSERT_TRUE(page.load(notice, 15000, screen.policy)) << "screen " << step;
+        EXPECT_EQ(edition(page), screen.shown) << "screen " << step;
+        ++step;
+    }
+    // The same view loading its page again, as a screen does after a sign-in.
+    WebPage page;
+    ASSERT_TRUE(page.load(notice, 15000, WebCachePolicy::reloadIgnoringLocalCacheData));
+    EXPECT_EQ(edition(page), "Edition 3");
+    ASSERT_TRUE(page.load(notice, 15000, WebCachePolicy::reloadIgnoringLocalCacheData));
+    EXPECT_EQ(edition(page), "Edition 4");
 }
 
 TEST(WebEngine, ThePolicyRefusesForeignHttpFilesAndScriptsAndHandsRoutesToTheRouter) {
