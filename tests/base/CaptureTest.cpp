@@ -373,6 +373,50 @@ TEST(Capture, AWebPageStaysCoveredHalfASecondAndOneWithoutHeightJoinsHeaderAndFo
     EXPECT_EQ(covers(), 0);
 }
 
+// A page measured wider than its view: the picture is as wide as the page, with the page drawn as
+// the view shows it (a wider picture of it cut to the view) and clear beyond the view's width, in
+// the header's, the page's and the footer's rows alike; the page's own pixels stay opaque.
+TEST(Capture, AWebPageWiderThanItsViewIsClearBeyondTheViewsWidth) {
+    auto clock = rx::TestScheduler::make();
+    kit::Clock::Mock kitClock{clock};
+    auto* backend = new kit::RecordingWebBackend;
+    kit::WebView web{std::unique_ptr<kit::WebBackend>(backend)};
+    web.setFrame({0, 0, 300, 200});
+    kit::View header, footer;
+    header.setFrame({0, 0, 300, 40});
+    header.setBackgroundColor(Qt::red);
+    footer.setFrame({0, 0, 300, 60});
+    footer.setBackgroundColor(Qt::green);
+    const QColor clear(0, 0, 0, 0);
+    for (const int pictureWidth : {300, 450}) {
+        SCOPED_TRACE(pictureWidth);
+        backend->captures.clear();
+        QImage result;
+        ViewSnapshots::snapshotLongImage(&web, &header, &footer, QRectF(0, 0, 450, 500), [&](const QImage& i) { result = i; });
+        ASSERT_EQ(backend->captures.size(), 1);
+        QImage page(pictureWidth, 500, QImage::Format_RGB32);
+        page.fill(Qt::blue);
+        backend->captures.front()(page);
+        clock->advanceBy(0ms);
+        ASSERT_EQ(result.deviceIndependentSize(), QSizeF(450, 600));
+        EXPECT_TRUE(result.hasAlphaChannel());
+        EXPECT_EQ(at(result, {150, 20}), QColor(Qt::red));
+        EXPECT_EQ(at(result, {0, 41}), QColor(Qt::blue));
+        EXPECT_EQ(at(result, {299.5, 539}), QColor(Qt::blue));
+        EXPECT_EQ(at(result, {150, 570}), QColor(Qt::green));
+        for (const QPointF beyond : {QPointF(300, 20), QPointF(300.5, 300), QPointF(449.5, 300), QPointF(400, 570)})
+            EXPECT_EQ(at(result, beyond), clear) << beyond.x() << ", " << beyond.y();
+    }
+    // Without height: the header above the footer, clear beyond their width.
+    QImage joined;
+    ViewSnapshots::snapshotLongImage(&web, &header, &footer, QRectF(0, 0, 450, 0), [&](const QImage& i) { joined = i; });
+    clock->advanceBy(0ms);
+    ASSERT_EQ(joined.deviceIndependentSize(), QSizeF(450, 100));
+    EXPECT_EQ(at(joined, {150, 20}), QColor(Qt::red));
+    EXPECT_EQ(at(joined, {400, 20}), clear);
+    EXPECT_EQ(at(joined, {400, 70}), clear);
+}
+
 TEST(Capture, TableRowByRow) {
     struct Rows : kit::TableViewDataSource {
         int numberOfRows(kit::TableView*, int) override { return 3; }
