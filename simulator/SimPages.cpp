@@ -221,6 +221,9 @@ SimReply simWebPage(const SimRequest& request) {
             QStringLiteral(
                 // The app's bar lies over the page's top, clear until the page scrolls.
                 "<style>body { padding-top: 96px; }</style>\n"
+                // The log's lines (replies as JSON, without spaces) wrap anywhere: the page stays as
+                // wide as the phone.
+                "<style>#log { white-space: pre-wrap; overflow-wrap: anywhere; }</style>\n"
                 "<h1>Campaign %1</h1>\n<p>Deposit, trade and win vouchers.</p>\n<p id=\"user\">Not asked yet</p>\n"
                 "<div class=\"actions\">\n"
                 "<button id=\"deposit\" type=\"button\" data-send=\"checkDeposit\">Deposit now</button>\n"

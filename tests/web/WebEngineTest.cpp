@@ -373,6 +373,22 @@ TEST(WebEngine, ALongCaptureIsAsTallAsThePage) {
         << QJsonDocument(page.evaluate(offset).value.toArray()).toJson().toStdString();
 }
 
+// The simulator's campaign page logs what the app's bridge answers, as JSON without a blank: its
+// lines wrap, so that on a phone the page (and the poster shared from it) is as wide as the view.
+TEST(WebEngine, TheCampaignPageIsAsWideAsThePhoneWithALongLogLine) {
+    WebPage page;
+    ASSERT_TRUE(page.load(QStringLiteral("/pages/activity/?id=7")));
+    const QString reply = QStringLiteral("{\"code\":0,\"data\":{\"isLogin\":true,\"lang\":\"en\",\"token\":\"%1\"}}").arg(QString(600, QLatin1Char('t')));
+    page.evaluate(QStringLiteral("window.bvBridgeCallback('cb1', %1)").arg(reply));
+    const QJsonArray widths = page.evaluate(QStringLiteral("[document.documentElement.scrollWidth, window.innerWidth, "
+                                                           "document.getElementById('log').textContent.length]"))
+                                  .value.toArray();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_GT(widths[2].toInt(), 600) << "the line is in the log";
+    EXPECT_EQ(widths[0].toInt(), widths[1].toInt());
+    EXPECT_EQ(widths[1].toInt(), int(page.web->frame().width()));
+}
+
 // A page that cannot be loaded shows no error page of the engine's own (a text and a reload
 // button): a first page stays blank, and a page already shown stays as it was.
 TEST(WebEngine, AFailedLoadShowsNoErrorPageOfTheEnginesOwn) {
