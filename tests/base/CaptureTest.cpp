@@ -103,6 +103,15 @@ QColor at(const QImage& image, QPointF points) {
     return image.pixelColor(int(points.x() * s), int(points.y() * s));
 }
 
+// A web view 300 by 200 points on a recording backend, its steps on a virtual clock.
+struct RecordedWebView {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    kit::Clock::Mock kitClock{clock};
+    kit::RecordingWebBackend* backend = new kit::RecordingWebBackend;
+    kit::WebView web{std::unique_ptr<kit::WebBackend>(backend)};
+    RecordedWebView() { web.setFrame({0, 0, 300, 200}); }
+};
+
 } // namespace
 
 TEST(Capture, RectangleCaptureSizesAndFill) {
@@ -285,11 +294,8 @@ TEST(Capture, ShareImagesReloadAGridAndHideTheRefreshHeaderForThePass) {
 // second later the whole page from the engine at two pixels a point; then the page goes back to
 // where it was read.
 TEST(Capture, AWebPageIsScrolledThroughThenDrawnWholeAtTwoPixelsAPoint) {
-    auto clock = rx::TestScheduler::make();
-    kit::Clock::Mock kitClock{clock};
-    auto* backend = new kit::RecordingWebBackend;
-    kit::WebView web{std::unique_ptr<kit::WebBackend>(backend)};
-    web.setFrame({0, 0, 300, 200});
+    RecordedWebView recorded;
+    auto& [clock, kitClock, backend, web] = recorded;
     backend->setContentSize({300, 600});
     backend->scrollTo({0, 50});
     backend->scripts.clear();
@@ -377,11 +383,8 @@ TEST(Capture, AWebPageStaysCoveredHalfASecondAndOneWithoutHeightJoinsHeaderAndFo
 // the view shows it (a wider picture of it cut to the view) and clear beyond the view's width, in
 // the header's, the page's and the footer's rows alike; the page's own pixels stay opaque.
 TEST(Capture, AWebPageWiderThanItsViewIsClearBeyondTheViewsWidth) {
-    auto clock = rx::TestScheduler::make();
-    kit::Clock::Mock kitClock{clock};
-    auto* backend = new kit::RecordingWebBackend;
-    kit::WebView web{std::unique_ptr<kit::WebBackend>(backend)};
-    web.setFrame({0, 0, 300, 200});
+    RecordedWebView recorded;
+    auto& [clock, kitClock, backend, web] = recorded;
     kit::View header, footer;
     header.setFrame({0, 0, 300, 40});
     header.setBackgroundColor(Qt::red);
