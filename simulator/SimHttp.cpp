@@ -48,6 +48,7 @@ QByteArray SimReply::http(bool keepAlive) const {
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (!allow.isEmpty()) head += "Allow: " + allow + "\r\n";
+    if (!cacheControl.isEmpty()) head += "Cache-Control: " + cacheControl + "\r\n";
     head += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     return head + body;
 }

@@ -28,6 +28,7 @@ struct SimReply {
     QByteArray body;
     QByteArray contentType = "application/json";
     QByteArray allow;  // the methods the resource takes, sent as Allow with a 405
+    QByteArray cacheControl; // sent as Cache-Control when set: how long a cache may keep the answer
 
     static SimReply ok(const QJsonValue& response, const QString& message = QStringLiteral("success"));
     static SimReply fail(int status, const QString& message);

@@ -3,6 +3,7 @@
 #include "simulator/books/SimDepositBook.h"
 
 #include <QCryptographicHash>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <array>
@@ -220,6 +221,9 @@ SimReply simWebPage(const SimRequest& request) {
             QStringLiteral(
                 // The app's bar lies over the page's top, clear until the page scrolls.
                 "<style>body { padding-top: 96px; }</style>\n"
+                // The log's lines (replies as JSON, without spaces) wrap anywhere: the page stays as
+                // wide as the phone.
+                "<style>#log { white-space: pre-wrap; overflow-wrap: anywhere; }</style>\n"
                 "<h1>Campaign %1</h1>\n<p>Deposit, trade and win vouchers.</p>\n<p id=\"user\">Not asked yet</p>\n"
                 "<div class=\"actions\">\n"
                 "<button id=\"deposit\" type=\"button\" data-send=\"checkDeposit\">Deposit now</button>\n"
@@ -262,6 +266,16 @@ SimReply simWebPage(const SimRequest& request) {
                 "  });\n"
                 "})();\n</script>\n").arg(id),
             QStringLiteral(" data-announce=\"activity\"")));
+    }
+    if (path == QLatin1String("/pages/notice/")) {
+        // A notice the broker edits: each answer is the next edition, which a cache may keep for
+        // ten minutes. Editions are counted per address, so each address starts at the first.
+        static QHash<QString, int> editions;
+        const int edition = ++editions[request.query];
+        SimReply reply = simHtml(simPageShell(QStringLiteral("Notice"), theme, lang,
+                                              QStringLiteral("<h1>Notice</h1>\n<p id=\"edition\">Edition %1</p>").arg(edition)));
+        reply.cacheControl = "max-age=600";
+        return reply;
     }
     if (path == QLatin1String("/pages/links/")) {
         return simHtml(simPageShell(

@@ -193,6 +193,7 @@ TEST_F(SupportScreensTest, InformationPageLoadsThemedAndFollowsThemeSwitchesBySc
     TitledWebBackend* web = lastBackend();
     ASSERT_TRUE(web && web->loads.size() == 1);
     EXPECT_EQ(web->timeouts.last(), 15000);
+    EXPECT_EQ(web->cachePolicies.last(), kit::WebCachePolicy::reloadIgnoringLocalCacheData);
     kit::Theme::setIndex(1);
     sys::NotificationCenter::defaultCenter().post(BVNotificationName::ThemeUpdateNotification);
     EXPECT_EQ(web->scripts.last(), "window.setTheme('light')");
@@ -233,7 +234,7 @@ TEST_F(SupportScreensTest, ThemedWebScreensKeepTheirPageOnNewWindowLinksAndTheir
         run(1);
         EXPECT_DOUBLE_EQ(bar->progress(), 0.0) << "reset a quarter of a second after the finish";
         EXPECT_TRUE(bar->isHidden());
-        web->load(QUrl("https://pages.example/next"), 15000);
+        web->load(QUrl("https://pages.example/next"), 15000, kit::WebCachePolicy::reloadIgnoringLocalCacheData);
         web->reportProgress(0.4);
         EXPECT_FALSE(bar->isHidden());
         web->fail();
@@ -268,6 +269,7 @@ TEST_F(SupportScreensTest, MainWebScreenTakesThePagesTitleAndHidesItsHeader) {
     TitledWebBackend* web = lastBackend();
     ASSERT_TRUE(web && web->loads.size() == 1);
     EXPECT_EQ(web->timeouts.last(), 60000);
+    EXPECT_EQ(web->cachePolicies.last(), kit::WebCachePolicy::useProtocolCachePolicy);
     EXPECT_FALSE(web->loads.last().hasQuery());
     web->title = "Live chat";
     web->finish();

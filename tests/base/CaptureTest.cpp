@@ -103,6 +103,15 @@ QColor at(const QImage& image, QPointF points) {
     return image.pixelColor(int(points.x() * s), int(points.y() * s));
 }
 
+// A web view 300 by 200 points on a recording backend, its steps on a virtual clock.
+struct RecordedWebView {
+    std::shared_ptr<rx::TestScheduler> clock = rx::TestScheduler::make();
+    kit::Clock::Mock kitClock{clock};
+    kit::RecordingWebBackend* backend = new kit::RecordingWebBackend;
+    kit::WebView web{std::unique_ptr<kit::WebBackend>(backend)};
+    RecordedWebView() { web.setFrame({0, 0, 300, 200}); }
+};
+
 } // namespace
 
 TEST(Capture, RectangleCaptureSizesAndFill) {
@@ -285,11 +294,8 @@ TEST(Capture, ShareImagesReloadAGridAndHideTheRefreshHeaderForThePass) {
 // second later the whole page from the engine at two pixels a point; then the page goes back to
 // where it was read.
 TEST(Capture, AWebPageIsScrolledThroughThenDrawnWholeAtTwoPixelsAPoint) {
-    auto clock = rx::TestScheduler::make();
-    kit::Clock::Mock kitClock{clock};
-    auto* backend = new kit::RecordingWebBackend;
-    kit::WebView web{std::unique_ptr<kit::WebBackend>(backend)};
-    web.setFrame({0, 0, 300, 200});
+    RecordedWebView recorded;
+    auto& [clock, kitClock, backend, web] = recorded;
     backend->setContentSize({300, 600});
     backend->scrollTo({0, 50});
     backend->scripts.clear();
@@ -371,6 +377,47 @@ TEST(Capture, AWebPageStaysCoveredHalfASecondAndOneWithoutHeightJoinsHeaderAndFo
     EXPECT_EQ(at(result, {150, 41}), QColor(Qt::green));
     settle(500ms);
     EXPECT_EQ(covers(), 0);
+}
+
+// A page measured wider than its view: the picture is as wide as the page, with the page drawn as
+// the view shows it (a wider picture of it cut to the view) and clear beyond the view's width, in
+// the header's, the page's and the footer's rows alike; the page's own pixels stay opaque.
+TEST(Capture, AWebPageWiderThanItsViewIsClearBeyondTheViewsWidth) {
+    RecordedWebView recorded;
+    auto& [clock, kitClock, backend, web] = recorded;
+    kit::View header, footer;
+    header.setFrame({0, 0, 300, 40});
+    header.setBackgroundColor(Qt::red);
+    footer.setFrame({0, 0, 300, 60});
+    footer.setBackgroundColor(Qt::green);
+    const QColor clear(0, 0, 0, 0);
+    for (const int pictureWidth : {300, 450}) {
+        SCOPED_TRACE(pictureWidth);
+        backend->captures.clear();
+        QImage result;
+        ViewSnapshots::snapshotLongImage(&web, &header, &footer, QRectF(0, 0, 450, 500), [&](const QImage& i) { result = i; });
+        ASSERT_EQ(backend->captures.size(), 1);
+        QImage page(pictureWidth, 500, QImage::Format_RGB32);
+        page.fill(Qt::blue);
+        backend->captures.front()(page);
+        clock->advanceBy(0ms);
+        ASSERT_EQ(result.deviceIndependentSize(), QSizeF(450, 600));
+        EXPECT_TRUE(result.hasAlphaChannel());
+        EXPECT_EQ(at(result, {150, 20}), QColor(Qt::red));
+        EXPECT_EQ(at(result, {0, 41}), QColor(Qt::blue));
+        EXPECT_EQ(at(result, {299.5, 539}), QColor(Qt::blue));
+        EXPECT_EQ(at(result, {150, 570}), QColor(Qt::green));
+        for (const QPointF beyond : {QPointF(300, 20), QPointF(300.5, 300), QPointF(449.5, 300), QPointF(400, 570)})
+            EXPECT_EQ(at(result, beyond), clear) << beyond.x() << ", " << beyond.y();
+    }
+    // Without height: the header above the footer, clear beyond their width.
+    QImage joined;
+    ViewSnapshots::snapshotLongImage(&web, &header, &footer, QRectF(0, 0, 450, 0), [&](const QImage& i) { joined = i; });
+    clock->advanceBy(0ms);
+    ASSERT_EQ(joined.deviceIndependentSize(), QSizeF(450, 100));
+    EXPECT_EQ(at(joined, {150, 20}), QColor(Qt::red));
+    EXPECT_EQ(at(joined, {400, 20}), clear);
+    EXPECT_EQ(at(joined, {400, 70}), clear);
 }
 
 TEST(Capture, TableRowByRow) {

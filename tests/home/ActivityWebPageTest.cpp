@@ -193,6 +193,7 @@ TEST_F(ActivityWebScreen, ATrustedPageGetsTheTokenAndItsActionsRun) {
     EXPECT_TRUE(viewed.contains(QStringLiteral("活动详情H5"))) << viewed.join(',').toStdString();
     const QUrlQuery query(web->loads.first());
     EXPECT_EQ(query.queryItemValue("id"), "3");
+    EXPECT_EQ(web->cachePolicies.first(), kit::WebCachePolicy::reloadIgnoringLocalCacheData);
     EXPECT_FALSE(query.queryItemValue("theme").isEmpty());
     ASSERT_EQ(web->userScripts.size(), 1);
     EXPECT_TRUE(web->userScripts.first().contains("\"token\":\"tok-123\"")) << web->userScripts.first().toStdString();

@@ -162,6 +162,7 @@ TEST(WebView, ReportsNavigationProgressAndHandsMessagesToTheirHandler) {
     web.load(QUrl("https://pages.example/a?x=1"), 15000);
     EXPECT_EQ(backend->loads, QList<QUrl>{QUrl("https://pages.example/a?x=1")});
     EXPECT_EQ(backend->timeouts, QList<int>{15000});
+    EXPECT_EQ(backend->cachePolicies, QList<WebCachePolicy>{WebCachePolicy::useProtocolCachePolicy}) << "the protocol's rules unless asked";
     EXPECT_TRUE(web.isLoading());
     backend->reportProgress(0.5);
     backend->finish();
@@ -425,7 +426,7 @@ TEST(WebView, APushedViewMakesItsCostlyPageOnceTheSlideHasEnded) {
     auto* web = new WebView;
     screen->view()->addSubview(web);
     web->setFrame({0, 0, 375, 400});
-    web->load(QUrl("https://pages.example/a"));
+    web->load(QUrl("https://pages.example/a"), 20000, WebCachePolicy::reloadIgnoringLocalCacheData);
     nav->pushViewController(screen, true);
 
     int framesOfTheSlide = 0;
@@ -444,6 +445,8 @@ TEST(WebView, APushedViewMakesItsCostlyPageOnceTheSlideHasEnded) {
     ASSERT_TRUE(bvtest::waitUntil([&] { return pages.made == 1; }));
     EXPECT_EQ(web->backend(), pages.page);
     EXPECT_EQ(pages.page->loads, QList<QUrl>{QUrl("https://pages.example/a")});
+    EXPECT_EQ(pages.page->timeouts, QList<int>{20000});
+    EXPECT_EQ(pages.page->cachePolicies, QList<WebCachePolicy>{WebCachePolicy::reloadIgnoringLocalCacheData}) << "the load as it was asked";
     window.repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(pages.made, 1);

@@ -24,6 +24,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUuid>
 
 using bvtest::ConsoleLines;
 using bvtest::WebPage;
@@ -196,6 +197,40 @@ TEST(WebEngine, AnAddressThatDoesNotAnswerFailsWithTheEngineErrorAndAHungLoadTim
     EXPECT_EQ(page.errors.last().domain, "kit");
 }
 
+// The simulator's notice may be kept for ten minutes, and each answer is its next edition: a load
+// that ignores the local cache shows the server's new edition (and keeps it in the cache), one by
+// the protocol's rules the copy kept.
+TEST(WebEngine, ALoadIgnoringTheLocalCacheShowsTheServersNewPageWhereTheProtocolShowsTheKeptOne) {
+    using kit::WebCachePolicy;
+    const QUrl notice = bvtest::simulatorPage(QStringLiteral("/pages/notice/?key=%1").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    const auto edition = [](WebPage& page) {
+        return page.evaluate(QStringLiteral("document.getElementById('edition').textContent")).value.toString().toStdString();
+    };
+    struct Step {
+        WebCachePolicy policy;
+        const char* shown;
+    };
+    const Step screens[] = {
+        {WebCachePolicy::useProtocolCachePolicy, "Edition 1"},
+        {WebCachePolicy::useProtocolCachePolicy, "Edition 1"},
+        {WebCachePolicy::reloadIgnoringLocalCacheData, "Edition 2"},
+        {WebCachePolicy::useProtocolCachePolicy, "Edition 2"},
+    };
+    int step = 0;
+    for (const Step& screen : screens) {
+        WebPage page;
+        ASSERT_TRUE(page.load(notice, 15000, screen.policy)) << "screen " << step;
+        EXPECT_EQ(edition(page), screen.shown) << "screen " << step;
+        ++step;
+    }
+    // The same view loading its page again, as a screen does after a sign-in.
+    WebPage page;
+    ASSERT_TRUE(page.load(notice, 15000, WebCachePolicy::reloadIgnoringLocalCacheData));
+    EXPECT_EQ(edition(page), "Edition 3");
+    ASSERT_TRUE(page.load(notice, 15000, WebCachePolicy::reloadIgnoringLocalCacheData));
+    EXPECT_EQ(edition(page), "Edition 4");
+}
+
 TEST(WebEngine, ThePolicyRefusesForeignHttpFilesAndScriptsAndHandsRoutesToTheRouter) {
     QList<QUrl> routes;
     kit::Application::shared().setRouteHandler([&](const QUrl& url) {
@@ -336,6 +371,22 @@ TEST(WebEngine, ALongCaptureIsAsTallAsThePage) {
     EXPECT_EQ(picture.size() / picture.devicePixelRatio(), QSize(viewport.width(), 3 * viewport.height()));
     EXPECT_TRUE(bvtest::waitUntil([&] { return page.evaluate(offset).value == QJsonArray{120, 400}; }))
         << QJsonDocument(page.evaluate(offset).value.toArray()).toJson().toStdString();
+}
+
+// The simulator's campaign page logs what the app's bridge answers, as JSON without a blank: its
+// lines wrap, so that on a phone the page (and the poster shared from it) is as wide as the view.
+TEST(WebEngine, TheCampaignPageIsAsWideAsThePhoneWithALongLogLine) {
+    WebPage page;
+    ASSERT_TRUE(page.load(QStringLiteral("/pages/activity/?id=7")));
+    const QString reply = QStringLiteral("{\"code\":0,\"data\":{\"isLogin\":true,\"lang\":\"en\",\"token\":\"%1\"}}").arg(QString(600, QLatin1Char('t')));
+    page.evaluate(QStringLiteral("window.bvBridgeCallback('cb1', %1)").arg(reply));
+    const QJsonArray widths = page.evaluate(QStringLiteral("[document.documentElement.scrollWidth, window.innerWidth, "
+                                                           "document.getElementById('log').textContent.length]"))
+                                  .value.toArray();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_GT(widths[2].toInt(), 600) << "the line is in the log";
+    EXPECT_EQ(widths[0].toInt(), widths[1].toInt());
+    EXPECT_EQ(widths[1].toInt(), int(page.web->frame().width()));
 }
 
 // A page that cannot be loaded shows no error page of the engine's own (a text and a reload

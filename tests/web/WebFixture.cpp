@@ -102,9 +102,9 @@ WebPage::~WebPage() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool WebPage::load(const QUrl& url, int timeoutMs) {
+bool WebPage::load(const QUrl& url, int timeoutMs, kit::WebCachePolicy cachePolicy) {
     const qsizetype before = events.size();
-    web->load(url);
+    web->load(url, timeoutMs, cachePolicy);
     const auto ended = [&] {
         for (qsizetype i = before; i < events.size(); ++i)
             if (events[i] == "finish" || events[i].startsWith("fail")) return true;

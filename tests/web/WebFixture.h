@@ -37,7 +37,8 @@ struct WebPage {
     ~WebPage();
 
     // Loads and waits for the navigation's end; true when it finished.
-    [[nodiscard]] bool load(const QUrl& url, int timeoutMs = 15000);
+    [[nodiscard]] bool load(const QUrl& url, int timeoutMs = 15000,
+                            kit::WebCachePolicy cachePolicy = kit::WebCachePolicy::useProtocolCachePolicy);
     [[nodiscard]] bool load(const QString& pathAndQuery) { return load(simulatorPage(pathAndQuery)); }
     // Runs the script and waits for its value or error.
     struct Result {

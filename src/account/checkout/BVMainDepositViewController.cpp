@@ -120,7 +120,7 @@ void BVMainDepositViewController::viewDidLoad() {
     const QUrl url(webUrl);
     m_sslView = BVDepositSSLView::addUnderTitle(xNavBar()->contentView(), xNavBar()->titleLabel());
     m_sslView->setHidden(!BVWebCheckoutPolicy::showsPadlock(url));
-    if (BVWebCheckoutPolicy::isAllowedWebAddress(url)) m_webView->load(url, 60000);
+    if (BVWebCheckoutPolicy::isAllowedWebAddress(url)) m_webView->load(url, 60000, kit::WebCachePolicy::useProtocolCachePolicy);
 }
 
 // A link the page follows: web addresses load, a "data:image" address goes to the album, a

@@ -23,13 +23,14 @@ namespace {
 
 double heightOf(kit::View* v) { return v ? v->bounds().height() : 0; }
 
+// An opaque canvas starts on the snapshots' background; any other is clear where nothing is drawn.
 QImage canvas(QSizeF points, bool opaque) {
     const double scale = SnapshotKit::screenScale();
     const QSize px(int(std::ceil(points.width() * scale)), int(std::ceil(points.height() * scale)));
     if (px.isEmpty()) return {};
     QImage image(px, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    image.fill(GlobalPicker::snapshotBackground());
+    image.fill(opaque ? GlobalPicker::snapshotBackground() : QColor(Qt::transparent));
     return image;
 }
 
@@ -97,7 +98,11 @@ void ViewSnapshots::snapshotLongImage(kit::WebView* webView, kit::View* header, 
         parent->addSubview(cover);
     }
     QPointer<kit::View> h(header), f(footer);
-    const double width = std::max(webView->bounds().width(), contentRect.width());
+    // The picture is as wide as the larger of the view and the page, and clear wherever nothing is
+    // drawn: beyond the view's width (the page is drawn as the view shows it) and beyond the
+    // header's and footer's own widths.
+    const double viewWidth = webView->bounds().width();
+    const double width = std::max(viewWidth, contentRect.width());
     const double pageHeight = contentRect.height();
     // The cover stays half a second after the picture is handed over, while the page settles back
     // at the offset it had.
@@ -110,7 +115,7 @@ void ViewSnapshots::snapshotLongImage(kit::WebView* webView, kit::View* header, 
     // A page without height: the header straight above the footer, nothing captured.
     if (!(pageHeight > 0)) {
         const double hH = heightOf(h), fH = heightOf(f);
-        QImage image = canvas({width, hH + fH}, true);
+        QImage image = canvas({width, hH + fH}, false);
         if (!image.isNull()) {
             QPainter painter(&image);
             draw(painter, h, 0);
@@ -123,14 +128,15 @@ void ViewSnapshots::snapshotLongImage(kit::WebView* webView, kit::View* header, 
         QImage image;
         if (!page.isNull()) {
             const double hH = heightOf(h), fH = heightOf(f);
-            image = canvas({width, hH + pageHeight + fH}, true);
+            image = canvas({width, hH + pageHeight + fH}, false);
             if (!image.isNull()) {
                 QPainter painter(&image);
                 draw(painter, h, 0);
-                // The page at its measured height: a taller picture is cut, a shorter one leaves the
-                // rest on the background.
+                // The page at its measured height and the view's width: a larger picture is cut, a
+                // shorter one leaves the rest clear.
                 const double pageScale = page.devicePixelRatio() > 0 ? page.devicePixelRatio() : 1;
-                const QRectF source(0, 0, page.width(), std::min<double>(page.height(), pageHeight * pageScale));
+                const QRectF source(0, 0, std::min<double>(page.width(), pageScale * viewWidth),
+                                    std::min<double>(page.height(), pageHeight * pageScale));
                 painter.drawImage(QRectF(0, hH, source.width() / pageScale, source.height() / pageScale), page, source);
                 draw(painter, f, hH + pageHeight);
             }

@@ -63,7 +63,7 @@ bool loadThemedPage(kit::WebView* webView, const QString& baseUrl) {
         qDebug().noquote() << QStringLiteral("web page not loaded: %1").arg(address);
         return false;
     }
-    webView->load(url, 15000);
+    webView->load(url, 15000, kit::WebCachePolicy::reloadIgnoringLocalCacheData);
     return true;
 }
 

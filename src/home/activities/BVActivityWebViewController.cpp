@@ -161,7 +161,7 @@ void BVActivityWebViewController::loadPage() {
     const std::optional<QUrl> address = bridge::pageAddress(*webUrl, BVWebScreen::themeName(), BVLanguageManager::shared().currentLanguage());
     if (!address) return;
     injectNativeObject(*address);
-    m_webView->load(*address, 15000);
+    m_webView->load(*address, 15000, kit::WebCachePolicy::reloadIgnoringLocalCacheData);
 }
 
 bool BVActivityWebViewController::decide(const QUrl& url) {

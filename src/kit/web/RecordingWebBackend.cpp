@@ -2,9 +2,10 @@
 
 namespace kit {
 
-void RecordingWebBackend::load(const QUrl& url, int timeoutMs) {
+void RecordingWebBackend::load(const QUrl& url, int timeoutMs, WebCachePolicy cachePolicy) {
     loads.append(url);
     timeouts.append(timeoutMs);
+    cachePolicies.append(cachePolicy);
     if (events.started) events.started();
 }
 

@@ -16,7 +16,7 @@ namespace kit {
 class RecordingWebBackend : public WebBackend {
 public:
     QWidget* widget() override { return nullptr; }
-    void load(const QUrl& url, int timeoutMs) override;
+    void load(const QUrl& url, int timeoutMs, WebCachePolicy cachePolicy) override;
     void loadHTML(const QString& html, const QUrl& baseUrl) override;
     void setUserScripts(const QList<WebUserScript>& sources) override;
     void setPageZoom(double factor) override { zooms.append(factor); }
@@ -51,6 +51,7 @@ public:
 
     QList<QUrl> loads;
     QList<int> timeouts;
+    QList<WebCachePolicy> cachePolicies;
     QStringList scripts;
     QStringList htmls;
     QList<QUrl> htmlBases;

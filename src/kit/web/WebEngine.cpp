@@ -182,7 +182,7 @@ public:
 
     QWidget* widget() override { return m_page ? m_page->widget() : nullptr; }
 
-    void load(const QUrl& url, int timeoutMs) override {
+    void load(const QUrl& url, int timeoutMs, WebCachePolicy cachePolicy) override {
         m_timeout.dispose();
         m_opened = url;
         if (!m_page) {
@@ -191,7 +191,7 @@ public:
             return;
         }
         m_timeoutMs = timeoutMs;
-        m_page->load(url);
+        m_page->load(url, cachePolicy == WebCachePolicy::reloadIgnoringLocalCacheData);
         startTimeout();
     }
 

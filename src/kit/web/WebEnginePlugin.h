@@ -23,7 +23,7 @@ class QWidget;
 namespace kit::webengine {
 
 // Raised whenever a class below changes; the kit refuses a module of another version.
-inline constexpr int pluginVersion = 7;
+inline constexpr int pluginVersion = 8;
 // The module's one exported function: `Engine* bvWebEngine(int version)` (null for another version).
 inline constexpr const char* pluginEntry = "bvWebEngine";
 
@@ -71,7 +71,9 @@ public:
     virtual ~Page() = default;
     // Owned by the page; the caller parents and sizes it.
     virtual QWidget* widget() = 0;
-    virtual void load(const QUrl& url) = 0;
+    // `fromNetwork`: the main document is fetched whatever copy the HTTP cache keeps (and the new
+    // answer replaces that copy); the page's other resources follow the cache's rules as always.
+    virtual void load(const QUrl& url, bool fromNetwork) = 0;
     // Shows `html` as the page, its relative addresses and origin taken from `baseUrl` (may be empty).
     virtual void setHtml(const QString& html, const QUrl& baseUrl) = 0;
     virtual void stop() = 0;

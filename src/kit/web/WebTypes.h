@@ -36,6 +36,15 @@ struct WebError {
     static WebError kit(Kind kind, int code, const QString& text) { return {kind, QStringLiteral("kit"), code, text}; }
 };
 
+// Where a load of a web view takes the page's main document from. The page's other resources
+// (pictures, scripts, style sheets) follow the HTTP cache's rules in either case.
+enum class WebCachePolicy {
+    // The HTTP cache's rules: a copy the server let be kept is shown while it is fresh.
+    useProtocolCachePolicy,
+    // Always from the network, whatever copy is kept; the new answer replaces it.
+    reloadIgnoringLocalCacheData,
+};
+
 // A file the page hands over (a link with "download", or an answer the engine cannot show).
 struct WebDownload {
     quint64 id = 0;

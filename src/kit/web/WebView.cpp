@@ -55,7 +55,7 @@ WebError unsupportedURL() { return WebError::kit(WebError::Kind::UnsupportedURL,
 class NullWebBackend : public WebBackend {
 public:
     QWidget* widget() override { return nullptr; }
-    void load(const QUrl&, int) override {
+    void load(const QUrl&, int, WebCachePolicy) override {
         if (events.started) events.started();
         if (events.failed) events.failed(noEngine());
     }
@@ -71,10 +71,11 @@ public:
 class PendingWebBackend : public WebBackend {
 public:
     QWidget* widget() override { return nullptr; }
-    void load(const QUrl& url, int timeoutMs) override {
+    void load(const QUrl& url, int timeoutMs, WebCachePolicy cachePolicy) override {
         html.reset();
         this->url = url;
         this->timeoutMs = timeoutMs;
+        this->cachePolicy = cachePolicy;
         tellStarted();
     }
     void loadHTML(const QString& html, const QUrl& baseUrl) override {
@@ -101,6 +102,7 @@ public:
     bool startTold = false;        // a load's start has been told
     std::optional<QString> html;   // with `url` as its base: a document to show
     int timeoutMs = 15000;
+    WebCachePolicy cachePolicy = WebCachePolicy::useProtocolCachePolicy;
     std::optional<bool> scrollBarsShown;
     std::optional<double> zoom;
     std::vector<std::pair<QString, Result>> evaluations;
@@ -386,7 +388,7 @@ void WebView::startPage() {
     if (pending->zoom) backend->setPageZoom(*pending->zoom);
     if (d->backdrop.isValid()) backend->setBackdropColor(d->backdrop);
     if (pending->html) backend->loadHTML(*pending->html, pending->url.value_or(QUrl()));
-    else if (pending->url) backend->load(*pending->url, pending->timeoutMs);
+    else if (pending->url) backend->load(*pending->url, pending->timeoutMs, pending->cachePolicy);
     for (auto& [script, done] : pending->evaluations) backend->evaluate(script, std::move(done));
     for (auto& done : pending->captures) backend->captureWholePage(std::move(done));
 }
@@ -482,7 +484,7 @@ void WebView::connectBackend() {
     };
 }
 
-void WebView::load(const QUrl& url, int timeoutMs) {
+void WebView::load(const QUrl& url, int timeoutMs, WebCachePolicy cachePolicy) {
     auto* d = d_func();
     if (!admitWebNavigation(url)) {
         if (url.scheme() == Application::internalScheme) return; // the route opened; the page stays
@@ -494,7 +496,7 @@ void WebView::load(const QUrl& url, int timeoutMs) {
     }
     d->url = url;
     d->timeoutMs = timeoutMs;
-    d->backend->load(url, timeoutMs);
+    d->backend->load(url, timeoutMs, cachePolicy);
 }
 
 void WebView::reload() {

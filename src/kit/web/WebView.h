@@ -59,7 +59,7 @@ public:
     virtual ~WebBackend() = default;
     // The widget that shows the page; the web view takes it in and sizes it. Null: nothing drawn.
     virtual QWidget* widget() = 0;
-    virtual void load(const QUrl& url, int timeoutMs) = 0;
+    virtual void load(const QUrl& url, int timeoutMs, WebCachePolicy cachePolicy) = 0;
     // Shows `html` as the page (its origin that of `baseUrl`, none when empty). Without a page:
     // the navigation starts and fails.
     virtual void loadHTML(const QString& html, const QUrl& baseUrl);
@@ -132,7 +132,8 @@ public:
 
     // Loads `url` when admitWebNavigation lets it (a "bv://" route opens and the page stays); any
     // other address fails the navigation at once. A load not finished within `timeoutMs` fails.
-    void load(const QUrl& url, int timeoutMs = 15000);
+    // `cachePolicy` says whether the page's document may come from the HTTP cache.
+    void load(const QUrl& url, int timeoutMs = 15000, WebCachePolicy cachePolicy = WebCachePolicy::useProtocolCachePolicy);
     // Loads the current page again (within the last load's time); without one nothing happens.
     void reload();
     // Whether the page has an earlier entry in its history, and going back to it.

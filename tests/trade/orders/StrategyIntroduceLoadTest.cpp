@@ -53,6 +53,7 @@ TEST(StrategyIntroduce, LoadsOnceFromTheConfigurationOnlyAnEncryptedOrLocalPage)
         EXPECT_EQ(loaded.theme, "dark");
         EXPECT_EQ(loaded.lang, BVLanguageManager::shared().currentLanguage());
         EXPECT_EQ(page.backend->timeouts[0], 15000);
+        EXPECT_EQ(page.backend->cachePolicies[0], kit::WebCachePolicy::reloadIgnoringLocalCacheData);
         EXPECT_EQ(page.screen->baseUrl(), "https://pages.example/ai/");
         // A configuration arriving later is followed but does not load the page again.
         BVAppInfoStore::shared().webUrlConfigs().accept(patternPagesAt("https://pages.example/other/"));

@@ -45,7 +45,7 @@ void BVMainWebViewViewController::viewDidLoad() {
         if (!url.isEmpty()) qDebug().noquote() << QStringLiteral("web page not loaded: %1").arg(url);
         return;
     }
-    web->load(address, 60000);
+    web->load(address, 60000, kit::WebCachePolicy::useProtocolCachePolicy);
 }
 
 void BVMainWebViewViewController::didFinishNavigation() {

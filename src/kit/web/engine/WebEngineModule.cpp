@@ -17,6 +17,7 @@
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -262,10 +263,20 @@ public:
     ~ModulePage() override;
 
     QWidget* widget() override { return m_view; }
-    void load(const QUrl& url) override {
+    void load(const QUrl& url, bool fromNetwork) override {
         m_page->htmlPending = false;
         m_page->ownPending = url;
-        m_page->load(url);
+        if (!fromNetwork) {
+            m_page->load(url);
+            return;
+        }
+        // The engine's HTTP cache fetches a request that says "no-cache" from the network and
+        // keeps the new answer, as the engine does for a reload that bypasses the cache; these
+        // headers are that instruction to the cache, no headers of the app's own.
+        QWebEngineHttpRequest request(url);
+        request.setHeader(QByteArrayLiteral("Cache-Control"), QByteArrayLiteral("no-cache"));
+        request.setHeader(QByteArrayLiteral("Pragma"), QByteArrayLiteral("no-cache"));
+        m_page->load(request);
     }
     void reload() override {
         m_page->ownPending = m_page->url();

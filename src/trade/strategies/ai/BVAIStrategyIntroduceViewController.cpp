@@ -72,7 +72,7 @@ void BVAIStrategyIntroduceViewController::loadPage() {
         qDebug().noquote() << QStringLiteral("AI pattern page not loaded: %1").arg(address);
         return;
     }
-    webView()->load(url, 15000);
+    webView()->load(url, 15000, kit::WebCachePolicy::reloadIgnoringLocalCacheData);
 }
 
 void BVAIStrategyIntroduceViewController::applyTheme() {
