@@ -455,6 +455,76 @@ TEST_F(OneClickSheetTest, TheSuccessRowsTitleGivesWayToAValueThatKeepsItsWidth) 
     EXPECT_NEAR(account->convertRect(account->bounds(), nullptr).right(), accountValue->convertRect(accountValue->bounds(), nullptr).left() - s16, 0.5);
 }
 
+// A filled order's thirteen rows start at the top of the sheet and end above its buttons; rows
+// made taller by long values scroll under the finger until the last one, the fee, is clear.
+TEST_F(OneClickSheetTest, TheSuccessRowsStartAtTheSheetsTopAndScrollToTheLastRow) {
+    const auto feeRowOf = [](BVTradeSuccessViewController* sheet) -> kit::Label* {
+        for (kit::Label* l : sheet->view()->findChildren<kit::Label*>())
+            if (l->text() == sys::localized(QStringLiteral("交易费")) + QLatin1Char(':')) return l;
+        return nullptr;
+    };
+    const auto listOf = [](kit::View* row) -> kit::ScrollView* {
+        for (QWidget* w = row->parentWidget(); w; w = w->parentWidget())
+            if (auto* list = qobject_cast<kit::ScrollView*>(w)) return list;
+        return nullptr;
+    };
+    const auto shownAboveButtons = [](BVTradeSuccessViewController* sheet, kit::ScrollView* list, kit::View* row) {
+        list->layoutIfNeeded();
+        const QRectF rowRect = row->convertRect(row->bounds(), nullptr);
+        kit::Button* resume = sheet->resumeButton();
+        return list->convertRect(list->bounds(), nullptr).contains(rowRect)
+               && rowRect.bottom() <= resume->convertRect(resume->bounds(), nullptr).top();
+    };
+    const auto present = [&](const QString& number, const QString& name) {
+        auto* sheet = new BVTradeSuccessViewController;
+        BVTradeConfigModel order;
+        order.buyType = QStringLiteral("1");
+        order.ordersn = number;
+        order.futureName = name;
+        order.tradingFee = QStringLiteral("2.5");
+        sheet->model = order;
+        presentPanModal(page, sheet);
+        run();
+        return sheet;
+    };
+
+    BVTradeSuccessViewController* sheet = present(QStringLiteral("BV10"), QStringLiteral("EURUSD"));
+    kit::Label* fee = feeRowOf(sheet);
+    ASSERT_NE(fee, nullptr);
+    kit::ScrollView* list = listOf(fee);
+    ASSERT_NE(list, nullptr);
+    const QRectF sheetRect = sheet->view()->convertRect(sheet->view()->bounds(), nullptr);
+    EXPECT_NEAR(list->convertRect(list->bounds(), nullptr).top(), sheetRect.top(), 0.5);
+    EXPECT_NEAR(list->contentOffset().y(), 0, 0.5) << "no room kept for a safe area the sheet is clear of";
+    EXPECT_TRUE(shownAboveButtons(sheet, list, fee));
+    sheet->resumeAction();
+    run();
+
+    // Values that make two titles wrap: the rows outgrow the room.
+    QString number = QStringLiteral("BV"), name = QStringLiteral("N");
+    const QFont rowFont = appFont(scaledToWidth(12));
+    while (QFontMetricsF(rowFont).horizontalAdvance(number) < screenWidth() * 0.72) number += QStringLiteral("0");
+    while (QFontMetricsF(rowFont).horizontalAdvance(name) < screenWidth() * 0.72) name += QStringLiteral("n");
+    sheet = present(number, name);
+    fee = feeRowOf(sheet);
+    ASSERT_NE(fee, nullptr);
+    list = listOf(fee);
+    ASSERT_FALSE(shownAboveButtons(sheet, list, fee)) << "the taller rows reach under the buttons";
+    // A slow drag up the list, held before it lifts.
+    const QRectF shown = list->convertRect(list->bounds(), nullptr);
+    const double x = shown.center().x();
+    bvtest::mouse(window.get(), QEvent::MouseButtonPress, {x, shown.bottom() - 40});
+    for (double y = shown.bottom() - 40; y >= shown.top() + 40; y -= 10) {
+        run(16);
+        bvtest::mouse(window.get(), QEvent::MouseMove, {x, y});
+    }
+    run(200);
+    bvtest::mouse(window.get(), QEvent::MouseButtonRelease, {x, shown.top() + 40});
+    run(600);
+    EXPECT_NEAR(list->contentOffset().y(), list->contentSize().height() - list->bounds().height(), 0.5);
+    EXPECT_TRUE(shownAboveButtons(sheet, list, fee));
+}
+
 TEST(StrategyProtectionRows, AnOutOfRangeValueKeepsTheSwitchOffAndExplainsWhy) {
     BVTakeProfitRowView takeProfit;
     BVStopLossRowView stopLoss;

@@ -141,18 +141,18 @@ void BVTradeSuccessViewController::viewDidLoad() {
         make.leading().trailing().bottom().equalToSuperview();
         make.height().equalTo(bottomSafeAreaInset() + scaledToWidth(kSuccess.barHeight));
     });
-    auto* scroll = new kit::ScrollView;
-    view()->addSubview(scroll);
-    scroll->makeConstraints([bottom](kit::ConstraintMaker& make) {
+    m_list = new kit::ScrollView;
+    // The sheet stands on the bottom bar, clear of the screen's safe areas: the rows start at its top.
+    m_list->setContentInsetAdjustmentBehavior(kit::ContentInsetAdjustment::Never);
+    view()->addSubview(m_list);
+    m_list->makeConstraints([bottom](kit::ConstraintMaker& make) {
         make.top().leading().trailing().equalToSuperview();
         make.bottom().equalTo(bottom->anchors().top()).offset(-scaledToWidth(kSuccess.listBottomGap));
     });
+    // The rows' view is sized by viewDidLayoutSubviews: as wide as the list, as tall as its rows.
     auto* content = new kit::View;
-    scroll->addSubview(content);
-    content->makeConstraints([scroll](kit::ConstraintMaker& make) {
-        make.top().leading().trailing().bottom().equalToSuperview();
-        make.width().equalTo(scroll->anchors().width());
-    });
+    m_listContent = content;
+    m_list->addSubview(content);
     kit::View* above = makeHeader();
     content->addSubview(above);
     above->makeConstraints([](kit::ConstraintMaker& make) {
@@ -168,8 +168,21 @@ void BVTradeSuccessViewController::viewDidLoad() {
         });
         above = cell;
     }
-    above->makeConstraints([](kit::ConstraintMaker& make) { make.bottom().equalToSuperview(); });
+    m_lastRow = above;
     BVSoundPlayer::shared().play(QStringLiteral("order_submit"), QStringLiteral("mp3"), 0, 1.0f);
+}
+
+// More rows than the sheet's room scroll: the list's content ends under the last row.
+void BVTradeSuccessViewController::viewDidLayoutSubviews() {
+    if (!m_list || !m_listContent || m_sizing) return;
+    m_sizing = true;
+    const double width = m_list->bounds().width();
+    if (m_listContent->frame().width() != width) m_listContent->setFrame({0, 0, width, std::max(m_listContent->frame().height(), m_list->bounds().height())});
+    m_listContent->layoutIfNeeded();
+    const QSizeF size(width, m_lastRow->frame().bottom());
+    if (m_listContent->frame().size() != size) m_listContent->setFrame({QPointF(), size});
+    m_list->setContentSize(size);
+    m_sizing = false;
 }
 
 kit::View* BVTradeSuccessViewController::makeHeader() {

@@ -11,6 +11,7 @@
 
 namespace kit {
 class Button;
+class ScrollView;
 class View;
 }
 
@@ -48,6 +49,7 @@ public:
 
 protected:
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
 private:
     bool filled() const;
@@ -56,6 +58,10 @@ private:
     kit::View* makeRow(const BVTradeSuccessModel& row);
 
     QList<BVTradeSuccessModel> m_rows;
+    kit::ScrollView* m_list = nullptr;
+    kit::View* m_listContent = nullptr;
+    kit::View* m_lastRow = nullptr;
+    bool m_sizing = false;
     kit::Button* m_resume = nullptr;
     kit::Button* m_see = nullptr;
     kit::Button* m_remember = nullptr;
