@@ -4,6 +4,15 @@
 #include "chart/host/BVChartLoadingView.h"
 #include "chart/host/BVChartNoDataView.h"
 #include "chart/model/KLineModelV2.h"
+#include "chart/overlays/LatestPriceIndicator.h"
+#include "chart/overlays/OrderPriceIndicator.h"
+#include "chart/overlays/SelectionIndicators.h"
+#include "chart/render/SARChart.h"
+#include "chart/view/ChartDescriptor.h"
+#include "chart/view/ChartView.h"
+#include "base/keys/BVBaseUserDefaultsKeys.h"
+#include "chart/keys/BVChartUserDefaultsKeys.h"
+#include "foundation/keys/BVUserDefaults.h"
 #include "base/text/AppFont.h"
 #include "base/display/ScreenMetrics.h"
 #include "foundation/BVLanguageManager.h"
@@ -343,6 +352,41 @@ TEST_F(PendingBarTest, TheChartHeadersCoversStandUntilTheirTargetsHideThem) {
     header->replaceKLineData({bar});
     run();
     EXPECT_TRUE(header->noDataView()->isHidden());
+}
+
+// The chart header draws the price-pane indicators switched on and shown when it is made, never a
+// sub-chart; the pending-price line lies over the price content, under the latest-price line and
+// the long-press overlays, and a long press shows the plain price tag without the alert button.
+TEST_F(PendingBarTest, TheChartHeaderDrawsTheStoredIndicatorsUnderItsPendingLine) {
+    namespace K = BVUserDefaultsKey;
+    const QList<K::Key> keys{K::CYX, K::MA, K::EMA, K::BOLL, K::SAR, K::SUPER, K::VOL, K::CYXS, K::MAS, K::EMAS, K::BOLLS, K::SARS, K::SUPERS, K::VOLS};
+    for (K::Key k : keys) BVUserDefaults::set(true, k);
+    for (K::Key k : {K::CYXS, K::MAS, K::EMAS, K::SUPERS}) BVUserDefaults::set(false, k);
+    BVUserDefaults::set(false, K::BOLL);  // shown, but switched off
+    auto* header = new BVEntrustOrderDetailHeaderView;
+    root->view()->addSubview(header);
+    header->setFrame({0, 100, 375, scaledToWidth(458)});
+    header->setOpenPrice(1.5);
+    run();
+    EXPECT_EQ(header->chartOptions(), ChartOption({ChartOption::sar}));
+    const auto charts = header->chartView()->descriptor().groups().at(0).charts;
+    int sar = -1, pending = -1, latest = -1;
+    bool plainTag = false, alertTag = false;
+    for (size_t i = 0; i < charts.size(); ++i) {
+        if (charts[i].as<SARChart>()) sar = int(i);
+        if (charts[i].as<BVEntrustPriceIndicator>()) pending = int(i);
+        if (charts[i].as<LatestPriceIndicator>()) latest = int(i);
+        plainTag = plainTag || charts[i].as<SelectedYIndicator>();
+        alertTag = alertTag || charts[i].as<MainSelectedYIndicator>();
+    }
+    EXPECT_GE(sar, 0) << "the stored SAR is drawn";
+    ASSERT_GE(pending, 0);
+    EXPECT_LT(sar, pending) << "over the price content";
+    EXPECT_EQ(latest, pending + 1) << "the latest-price line follows the pending line";
+    EXPECT_TRUE(plainTag);
+    EXPECT_FALSE(alertTag) << "no price-alert button on the long-press tag";
+    EXPECT_DOUBLE_EQ(charts[size_t(pending)].as<BVEntrustPriceIndicator>()->openPrice, 1.5);
+    for (K::Key k : keys) BVUserDefaults::set(QVariant(), k);
 }
 
 // The detail's six rows: only the order-number row carries a copy button; a take-profit or stop

@@ -170,6 +170,15 @@ ChartOption storedChartOptions(bool hasVolume) {
     return options;
 }
 
+ChartOption storedMainChartOptions() {
+    const ChartOption stored = storedChartOptions(false);
+    ChartOption options;
+    for (std::uint64_t member : {ChartOption::supportResistance, ChartOption::ma, ChartOption::ema, ChartOption::boll, ChartOption::sar,
+                                 ChartOption::superTrend})
+        if (stored.contains(member)) options.insert(member);
+    return options;
+}
+
 ChartOption shownMainChartOptions() {
     namespace K = BVUserDefaultsKey;
     static const std::pair<K::Key, std::uint64_t> flags[] = {{K::CYXS, ChartOption::supportResistance}, {K::MAS, ChartOption::ma},

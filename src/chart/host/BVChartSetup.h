@@ -35,6 +35,8 @@ struct State {
 // The indicators drawn now: those whose switch and shown flag ("MA" and "MAS", ...) are both on;
 // volume also needs the instrument to have volume data.
 ChartOption storedChartOptions(bool hasVolume);
+// The price-pane indicators of storedChartOptions (never a sub-chart): what the detail pages' charts draw.
+ChartOption storedMainChartOptions();
 // The price-pane indicators whose shown flag ("S&RS", "MAS", "EMAS", "BOLLS", "SARS", "SUPERS") is
 // on, whatever their switches; the order form's chart reads them once.
 ChartOption shownMainChartOptions();

@@ -138,16 +138,6 @@ kit::Button* infoIconButton() {
     return button;
 }
 
-// The main-chart indicators of the stored switches; sub-charts never show in this chart.
-ChartOption detailMainChartOptions() {
-    const ChartOption stored = BVChartSetup::storedChartOptions(false);
-    ChartOption options;
-    for (std::uint64_t member : {ChartOption::supportResistance, ChartOption::ma, ChartOption::ema, ChartOption::boll, ChartOption::sar,
-                                 ChartOption::superTrend})
-        if (stored.contains(member)) options.insert(member);
-    return options;
-}
-
 } // namespace
 
 BVPositionDetailInfoView::BVPositionDetailInfoView(QWidget* parent) : kit::View(parent) {
@@ -373,7 +363,7 @@ void BVPositionDetailInfoView::floatInfoButtonAction() {
 BVPositionDetailHeaderView::BVPositionDetailHeaderView(QWidget* parent) : kit::View(parent) {
     m_isTimeShare = BVUserDefaults::integer(BVUserDefaultsKey::kLineIndex) == 1;
     kit::themeBackgroundColor(this, GlobalPicker::themeBackgroundPage());
-    m_chartOptions = detailMainChartOptions();
+    m_chartOptions = BVChartSetup::storedMainChartOptions();
     m_chartView = new ChartView;
     kit::View* kLineLine = infoHairline(GlobalPicker::themePositionsDivider());
     kit::View* topLine = infoHairline(GlobalPicker::themePositionsChartTopLine());

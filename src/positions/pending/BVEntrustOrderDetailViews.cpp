@@ -231,19 +231,27 @@ BVEntrustOrderDetailHeaderView::BVEntrustOrderDetailHeaderView(QWidget* parent)
             weak->loadMoreData.onNext(weak->m_chartView->data().front().start);
     };
     m_isTimeShare = BVKLinePeriods::isTimeShare();
+    m_chartOptions = BVChartSetup::storedMainChartOptions();
     rebuild();
 }
 
 BVEntrustOrderDetailHeaderView::~BVEntrustOrderDetailHeaderView() { m_chartView->onWillDisplayRange = nullptr; }
 
-// The price pane with the pending-price line over the bars, and the time axis.
+// The price pane with the pending-price line over the bars and indicators, and the time axis.
 void BVEntrustOrderDetailHeaderView::rebuild() {
     BVChartSetup::State state;
+    state.chartOptions = m_chartOptions;
     state.isTimeShare = m_isTimeShare;
     state.mainHeight = scaledToWidth(kEntrustOrderDetailViews.mainChartHeight);
     state.pricePrecision = priceDigits();
+    // A long press shows the plain price tag, without the price-alert button.
+    state.plainSelectedPrice = true;
     ChartGroup main = BVChartSetup::makeMainChartGroup(state);
-    main.charts.push_back(AnyChartRenderer(std::make_shared<BVEntrustPriceIndicator>(kPriceLabelHeight, kPriceLabelMinWidth, kPriceLabelMaxWidth, m_openPrice)));
+    // The pending price goes right after the price content, before the latest-price line and the
+    // two long-press overlays that end the list.
+    const size_t at = main.charts.size() >= 3 ? main.charts.size() - 3 : main.charts.size();
+    main.charts.insert(main.charts.begin() + std::ptrdiff_t(at),
+                       AnyChartRenderer(std::make_shared<BVEntrustPriceIndicator>(kPriceLabelHeight, kPriceLabelMinWidth, kPriceLabelMaxWidth, m_openPrice)));
     std::vector<ChartGroup> groups;
     groups.push_back(std::move(main));
     groups.push_back(BVChartSetup::makeChartGroups(state).at(1));

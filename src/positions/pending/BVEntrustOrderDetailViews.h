@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chart/model/ChartOption.h"
 #include "kit/View.h"
 #include "positions/pending/BVEntrustOrderEditSynopsisView.h"
 #include "rx/PublishSubject.h"
@@ -67,6 +68,8 @@ public:
     BVEntrustOrderDetailInfoView* infoView() const { return m_infoView; }
     double openPrice() const { return m_openPrice; }
     bool isBuyPrice() const { return m_isBuyPrice; }
+    // The price-pane indicators drawn, as stored when the header was made.
+    const ChartOption& chartOptions() const { return m_chartOptions; }
 
     void layoutSubviews() override;
 
@@ -81,6 +84,7 @@ private:
     BVChartLoadingView* m_loadingView;
     BVEntrustOrderDetailInfoView* m_infoView;
     double m_openPrice = 0;
+    ChartOption m_chartOptions;
     bool m_isTimeShare = false;
     bool m_isBuyPrice = false;
     double m_laidOutChartWidth = 0;
