@@ -68,6 +68,32 @@ BVCalendarDetailHeaderView* showDetailHeader(kit::Window& window) {
     return header;
 }
 
+// A release of the calendar at `at`, named `title`.
+BVCalendarDataModel releaseAt(qint64 id, const char* title, qint64 at) {
+    BVCalendarDataModel model;
+    model.id = id;
+    model.title = QString::fromLatin1(title);
+    model.datetime = QString::number(at);
+    return model;
+}
+
+// The header showing `model` as the detail screen does: the bell's state is the calendar's.
+kit::Button* showRelease(kit::Window& window, BVCalendarDetailHeaderView* header, BVCalendarDataModel& model, qint64 now) {
+    model.isAdd = BVCalendarManager::shared().reminderUids().contains(reminderUid(model.id));
+    header->configure(model, now);
+    window.layoutIfNeeded();
+    return header->msgButton();
+}
+
+// Taps the bell of `model` and waits until the calendar holds the other state.
+void tapBell(kit::Window& window, BVCalendarDetailHeaderView* header, BVCalendarDataModel& model, qint64 now) {
+    kit::Button* bell = showRelease(window, header, model, now);
+    ASSERT_FALSE(bell->isHidden());
+    const bool before = model.isAdd;
+    bvtest::tapOn(&window, bell);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return BVCalendarManager::shared().reminderUids().contains(reminderUid(model.id)) != before; }));
+}
+
 } // namespace
 
 TEST(CalendarReminders, AddRemoveAndRestartWithTheAppCalendar) {
@@ -389,28 +415,9 @@ TEST(CalendarReminders, TheDetailsBellKeepsWhatAnotherProgramWroteInTheCalendar)
 
     kit::Window window;
     BVCalendarDetailHeaderView* header = showDetailHeader(window);
-    const auto release = [&](qint64 id, const char* title) {
-        BVCalendarDataModel model;
-        model.id = id;
-        model.title = QString::fromLatin1(title);
-        model.datetime = QString::number(at);
-        return model;
-    };
-    BVCalendarDataModel kept = release(9301, "GDP"), takenAway = release(9302, "CPI");
-    // The header shows the release as the detail screen does; the bell's state is the calendar's.
-    const auto show = [&](BVCalendarDataModel& model) {
-        model.isAdd = manager.reminderUids().contains(reminderUid(model.id));
-        header->configure(model, now);
-        window.layoutIfNeeded();
-        return header->msgButton();
-    };
-    const auto tapBell = [&](BVCalendarDataModel& model) {
-        kit::Button* bell = show(model);
-        ASSERT_FALSE(bell->isHidden());
-        const bool before = model.isAdd;
-        bvtest::tapOn(&window, bell);
-        ASSERT_TRUE(bvtest::waitUntil([&] { return manager.reminderUids().contains(reminderUid(model.id)) != before; }));
-    };
+    BVCalendarDataModel kept = releaseAt(9301, "GDP", at), takenAway = releaseAt(9302, "CPI", at);
+    const auto show = [&](BVCalendarDataModel& model) { return showRelease(window, header, model, now); };
+    const auto tapBell = [&](BVCalendarDataModel& model) { ::tapBell(window, header, model, now); };
     tapBell(kept);
     tapBell(takenAway);
 
@@ -515,29 +522,9 @@ TEST(CalendarReminders, TheBellGivesBackWhatLibicalDoesNotKnowAsTheOtherProgramW
     const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
 
     kit::Window window;
-    auto* screen = new kit::ViewController;
-    window.setRootViewController(screen);
-    window.makeKeyAndVisible();
-    auto* header = new BVCalendarDetailHeaderView;
-    screen->view()->addSubview(header);
-    header->setFrame({0, 100, 375, 200});
-    const auto release = [&](qint64 id, const char* title) {
-        BVCalendarDataModel model;
-        model.id = id;
-        model.title = QString::fromLatin1(title);
-        model.datetime = QString::number(at);
-        return model;
-    };
-    BVCalendarDataModel decorated = release(9401, "GDP"), added = release(9402, "CPI");
-    const auto tapBell = [&](BVCalendarDataModel& model) {
-        model.isAdd = manager.reminderUids().contains(reminderUid(model.id));
-        header->configure(model, now);
-        window.layoutIfNeeded();
-        ASSERT_FALSE(header->msgButton()->isHidden());
-        const bool before = model.isAdd;
-        bvtest::tapOn(&window, header->msgButton());
-        ASSERT_TRUE(bvtest::waitUntil([&] { return manager.reminderUids().contains(reminderUid(model.id)) != before; }));
-    };
+    BVCalendarDetailHeaderView* header = showDetailHeader(window);
+    BVCalendarDataModel decorated = releaseAt(9401, "GDP", at), added = releaseAt(9402, "CPI", at);
+    const auto tapBell = [&](BVCalendarDataModel& model) { ::tapBell(window, header, model, now); };
     tapBell(decorated);
 
     // The other program: its lines in the app's reminder and calendar, and a calendar of its own.
