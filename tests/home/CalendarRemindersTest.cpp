@@ -399,22 +399,31 @@ TEST(CalendarReminders, TheDetailsBellWritesAnEntryAnotherProgramReads) {
     }
 }
 
+// The detail header in a window over an empty calendar, as another program will find it, and
+// releases a day ahead.
+class CalendarBell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Store::setAccess(Store::Access::granted);
+        QFile::remove(path);
+        becomeActive();
+        header = showDetailHeader(window);
+    }
+    static void becomeActive() { sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification); }
+
+    BVCalendarManager& manager = BVCalendarManager::shared();
+    const QString path = Store::shared().filePath();
+    const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
+    kit::Window window;
+    BVCalendarDetailHeaderView* header = nullptr;
+};
+
 // Another program changes the device calendar while the app is away: it adds to the "Brisvale"
 // calendar an entry with a note, a place and an alarm and a whole-day entry, adds a calendar of its
 // own with a repeating entry and a to-do, and takes one of the app's two reminders away. Back in
 // the app, that release's bell shows it as not added; a tap on the other release's bell and one on
 // this one write the file with everything of the other program's as it left it.
-TEST(CalendarReminders, TheDetailsBellKeepsWhatAnotherProgramWroteInTheCalendar) {
-    Store::setAccess(Store::Access::granted);
-    BVCalendarManager& manager = BVCalendarManager::shared();
-    const QString path = Store::shared().filePath();
-    const auto becomeActive = [] { sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification); };
-    QFile::remove(path);
-    becomeActive();
-    const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
-
-    kit::Window window;
-    BVCalendarDetailHeaderView* header = showDetailHeader(window);
+TEST_F(CalendarBell, TheDetailsBellKeepsWhatAnotherProgramWroteInTheCalendar) {
     BVCalendarDataModel kept = releaseAt(9301, "GDP", at), takenAway = releaseAt(9302, "CPI", at);
     const auto show = [&](BVCalendarDataModel& model) { return showRelease(window, header, model, now); };
     const auto tapBell = [&](BVCalendarDataModel& model) { ::tapBell(window, header, model, now); };
@@ -512,17 +521,7 @@ TEST(CalendarReminders, TheDetailsBellKeepsWhatAnotherProgramWroteInTheCalendar)
 // later standard, a sub-component inside an entry — is not dropped or turned into an error line when
 // a bell tap writes the file: the other program's text comes back as it left it, in the app's own
 // calendar (also inside the app's reminder) and in a calendar of its own.
-TEST(CalendarReminders, TheBellGivesBackWhatLibicalDoesNotKnowAsTheOtherProgramWroteIt) {
-    Store::setAccess(Store::Access::granted);
-    BVCalendarManager& manager = BVCalendarManager::shared();
-    const QString path = Store::shared().filePath();
-    const auto becomeActive = [] { sys::NotificationCenter::defaultCenter().post(kit::Application::didBecomeActiveNotification); };
-    QFile::remove(path);
-    becomeActive();
-    const qint64 now = manager.clock().secondsSinceEpoch(), at = now + 86'400;
-
-    kit::Window window;
-    BVCalendarDetailHeaderView* header = showDetailHeader(window);
+TEST_F(CalendarBell, TheBellGivesBackWhatLibicalDoesNotKnowAsTheOtherProgramWroteIt) {
     BVCalendarDataModel decorated = releaseAt(9401, "GDP", at), added = releaseAt(9402, "CPI", at);
     const auto tapBell = [&](BVCalendarDataModel& model) { ::tapBell(window, header, model, now); };
     tapBell(decorated);
