@@ -283,7 +283,7 @@ TEST(AlertLists, TheHubReloadsOnChangesAndClosesWatchesByInstrument) {
 
 // Without changes of their own, the hub's two lists follow the notification centre they are handed:
 // a post there reloads the list it names, a post on the app's centre reloads nothing, and a delete
-// tells the instrument page there.
+// tells no one there (its rows span every instrument, an instrument page would lower its count).
 TEST(AlertLists, TheHubHearsAndTellsOnTheCentreItIsHandedIn) {
     bvtest::VirtualTime time;
     FakeAlertBroker broker{time.scheduler};
@@ -324,9 +324,10 @@ TEST(AlertLists, TheHubHearsAndTellsOnTheCentreItIsHandedIn) {
 
     del.onNext(0);
     time.scheduler->advanceBy(1s);
-    ASSERT_EQ(told.size(), 2);
-    EXPECT_EQ(told.last(), (QVariantMap{{QStringLiteral("state"), false}}));
-    EXPECT_EQ(broker.requests->count("app.future/get_price_reminder"), 3);  // the delete's own notice reloads too
+    EXPECT_EQ(broker.requests->count("app.future/delete_price_reminder"), 1);
+    EXPECT_EQ(alerts.value->size(), 1);
+    EXPECT_EQ(told.size(), 1);  // the table's own post only
+    EXPECT_EQ(broker.requests->count("app.future/get_price_reminder"), 2);
 }
 
 TEST(QuickAlertSheet, SendsTheCanonicalPriceForItsInstrumentOncePerConfirmation) {

@@ -183,6 +183,53 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     EXPECT_TRUE(qobject_cast<BVHubMarketAddViewController*>(sim.navigation->topViewController()));
 }
 
+// A price alert deleted from the hub by taps: a refused delete keeps the row and shows no toast; a
+// confirmed one removes the row and shows the toast. Neither tells the app that the alerts changed,
+// since the rows span every instrument (an instrument page's alert count would drop), nor loads the
+// list again.
+TEST(AlertsEndToEnd, TheHubsPriceListDeletesWithoutTellingTheApp) {
+    auto* host = new kit::ViewController;
+    AlertsOnSimulator sim(host);
+    sim.book().addAlert(kAlertDemoUser, {QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5}, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
+    sim.book().addAlert(kAlertDemoUser, {QStringLiteral("102"), QStringLiteral("British Pound / US Dollar"), 5}, 1, QStringLiteral("1.3"), 1.3, 2, 1.27);
+    BVAlertServices services = BVAlertServices::live();
+    auto toast = std::make_shared<bvtest::FakeToast>();
+    services.toast = toast;
+    auto* hub = new BVHubMarketViewController(services);
+    sim.navigation->pushViewController(hub, false);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 2; }));
+    sim.time.settle(400);
+    const auto deleteFirstRow = [&] {
+        auto* cell = dynamic_cast<BVAlertsListTableViewCell*>(hub->priceList()->tableView()->cellForRow({0, 0}));
+        ASSERT_TRUE(cell);
+        sim.tap(cell->deleteButton);
+        auto* tip = qobject_cast<BVAlertsListTipVie*>(BVAlertView::shared().showView());
+        ASSERT_NE(tip, nullptr);
+        sim.tap(tip->sureButton);
+    };
+    const QString first = hub->priceList()->rows().at(0).futuresId;
+
+    SimFault refused;
+    refused.status = 500;
+    sim.server->faults().add(QStringLiteral("app.future/delete_price_reminder"), refused);
+    deleteFirstRow();
+    sim.time.settle(1000);
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/delete_price_reminder")), 1);
+    EXPECT_EQ(hub->priceList()->rows().size(), 2);
+    EXPECT_EQ(sim.book().alertCount(), 2);
+    EXPECT_FALSE(toast->texts().contains(sys::localized(QStringLiteral("删除成功"))));
+
+    deleteFirstRow();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList()->rows().size() == 1; }));
+    EXPECT_NE(hub->priceList()->rows().at(0).futuresId, first);
+    EXPECT_EQ(sim.book().alertCount(), 1);
+    ASSERT_TRUE(bvtest::waitUntil([&] { return toast->texts().contains(sys::localized(QStringLiteral("删除成功"))); }));
+    sim.time.settle(1000);
+    EXPECT_TRUE(sim.alertChanges.isEmpty());
+    EXPECT_EQ(sim.server->requestCount(QStringLiteral("app.future/get_price_reminder")), 1);
+    EXPECT_EQ(hub->priceList()->rows().size(), 1);
+}
+
 // On its first page the hub's lists give way to the back swipe: a drag from the leading edge goes
 // back. On the second page the same drag pages back to the first.
 TEST(AlertsEndToEnd, TheHubGoesBackBySwipeFromItsFirstPage) {

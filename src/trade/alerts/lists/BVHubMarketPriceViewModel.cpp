@@ -6,7 +6,6 @@
 #include "network/BVRequestService.h"
 #include "shared/keys/BVSharedNotificationNames.h"
 #include "sys/Localization.h"
-#include "sys/EventPosting.h"
 #include "trade/alerts/lists/BVAlertsListViewModel.h"
 #include "trade/endpoints/BVTradeEndpoints.h"
 
@@ -30,10 +29,10 @@ BVHubMarketPriceViewModel::AlertsListOutput BVHubMarketPriceViewModel::transform
             .catchError([](const rx::Error&) { return rx::empty<QList<BVAlertsListModel>>(); });
     });
     const auto list = alertRows(loads, input.delete_, services, hudLoading, bag);
+    // Only the toast: the rows here span every instrument, so an event would lower the alert count
+    // of whichever instrument page hears it (and reload this list once more).
     bag.insert(list.deleted.subscribe([this, services](const QString&) {
         showToastSoon(services, 0, sys::localized(QStringLiteral("删除成功")), disposeBag());
-        // The instrument page's alert count follows.
-        sys::post(*services.notifications, BVNotificationName::updatePriceAlertList, BVAlertListChange{false});
     }));
     return {list.rows.asDriverOnErrorComplete()};
 }
