@@ -290,6 +290,27 @@ TEST(WithdrawEndToEnd, ADroppedAnswerIsNotSentAgainAndSaysSo) {
     BVApiManager::setToastPresenter({});
 }
 
+// A user record whose password time does not read: the hold is never evaluated, so no notice is
+// shown and the button stays off however good the amount and the account are.
+TEST(WithdrawEndToEnd, APasswordTimeThatDoesNotReadKeepsWithdrawalsClosed) {
+    for (const char* passwordTime : {"", "abc", "1.7e9"}) {
+        WithdrawOnSimulator w;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->methodNameLabel()->text().contains("Priya Shah"); }));
+        w.type("20");
+        ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->nextButton()->isEnabled(); })) << passwordTime;
+        BVUserModel user = *BVSessionStore::shared().userModel().value();
+        user.passwordUpdatetime = QString::fromLatin1(passwordTime);
+        BVSessionStore::shared().userModel().accept(user);
+        w.time.settle(300);
+        EXPECT_FALSE(w.page->nextButton()->isEnabled()) << passwordTime;
+        EXPECT_TRUE(w.page->warningLabel()->text().isEmpty()) << passwordTime;
+        w.page->amountField()->resignFirstResponder();
+        w.tap(w.page->nextButton());
+        w.time.settle(300);
+        EXPECT_EQ(w.server->requestCount("app.withdraw/putforward2"), 0) << passwordTime;
+    }
+}
+
 TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {
     // The user without a phone: an account changed 3 hours ago holds withdrawals.
     WithdrawOnSimulator w(QStringLiteral("10102"));
