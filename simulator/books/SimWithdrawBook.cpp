@@ -550,5 +550,4 @@ void seedWithdrawWallets(SimState& state, SimWithdrawBook& withdrawals, qint64 n
     recent.createTime = now - 20 * 86400;
     recent.updateTime = now - 3 * 3600;
     withdrawals.seedWallet(recent);
-    state.setUserValue(QStringLiteral("10102"), QStringLiteral("password_updatetime"), QString());
 }

@@ -18,6 +18,9 @@
 #include "base/navbar/BaseNavigationBar.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/money/BVDepositSSLView.h"
+#include "base/refresh/BVRefreshHeader.h"
+#include "base/model/BVBaseRefresh.h"
+#include "base/model/ErrorTracker.h"
 #include "foundation/models/account/BVBillInfo.h"
 #include "foundation/routing/BVRouteScreens.h"
 #include "account/palette/AccountPalette.h"
@@ -129,6 +132,8 @@ void BVWithdrawFundsViewController::buildViews() {
         make.top().equalToSuperview().offset(navigationBarTotalHeight());
         make.leading().trailing().bottom().equalToSuperview();
     });
+    m_refreshHeader = new BVRefreshHeader;
+    m_refreshHeader->attach(m_scroll);
 
     // The real account's balance.
     kit::View* balanceCard = new kit::View;
@@ -335,6 +340,16 @@ void BVWithdrawFundsViewController::bindViewModel() {
     }));
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
+    // A pull loads the list again; its answer, or any failure of the page's loads, ends it.
+    const auto begin = viewModel().baseRefreshInputs.beginHeaderRefresh;
+    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
+    QPointer<BVRefreshHeader> pull(m_refreshHeader);
+    bag.insert(viewModel().baserefreshOutputs.endHeaderRefreshRespond.drive([pull](const rx::Unit&) {
+        if (pull) pull->endRefreshing();
+    }));
+    bag.insert(viewModel().error.asDriver().drive([pull](const rx::Error&) {
+        if (pull) pull->endRefreshing();
+    }));
     bag.insert(m_records->tap().subscribe([weak](const rx::Unit&) {
         if (weak) weak->openRecords();
     }));

@@ -9,6 +9,7 @@ class BVWFAmountView;
 class BVWithdrawalReceivedView;
 class BVWithdrawAddButton;
 class BVWithdrawChangeButton;
+class BVRefreshHeader;
 namespace kit {
 class Button;
 class ImageView;
@@ -56,6 +57,7 @@ public:
     static QString marginLevelText(double equity, double margin, const QString& amount);
 
     kit::ScrollView* scrollView() const { return m_scroll; }
+    BVRefreshHeader* refreshHeader() const { return m_refreshHeader; }
 
 protected:
     void viewDidLoad() override;
@@ -63,6 +65,7 @@ protected:
 
 private:
     kit::ScrollView* m_scroll = nullptr;
+    BVRefreshHeader* m_refreshHeader = nullptr;
     kit::View* m_content = nullptr;
     bool m_sizingContent = false;
     double m_tipsHeight = -1;

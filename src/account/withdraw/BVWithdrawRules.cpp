@@ -66,8 +66,9 @@ bool isAvailable(const QString& amount, const QString& available) {
 
 Hold evaluateHold(std::optional<qint64> walletChange, const QString& passwordUpdatetime, qint64 nowSeconds) {
     Hold hold;
-    if (!walletChange) return hold;
-    const qint64 password = withdrawalWholeNumber(passwordUpdatetime);
+    const auto passwordChange = withdrawalWholeNumberIfAny(passwordUpdatetime);
+    if (!walletChange || !passwordChange) return hold;
+    const qint64 password = *passwordChange;
     const qint64 start = std::max(*walletChange, password);
     const qint64 end = start + holdSeconds;
     hold.allowWithdraw = end < nowSeconds;

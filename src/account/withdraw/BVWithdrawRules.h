@@ -29,8 +29,9 @@ QString convertedPrice(const QString& amount, const QString& rate);
 // only an amount of 0 passes.
 bool isAvailable(const QString& amount, const QString& available);
 
-// The 24-hour hold after the latest account change `walletChange` or password change: a password
-// time that is empty or does not read counts as 0. Without accounts there is no hold to evaluate.
+// The 24-hour hold after the latest account change `walletChange` or password change. Without
+// accounts, or with a password time that is empty or does not read, there is no hold to evaluate:
+// no warning, and withdrawals stay closed.
 struct Hold {
     bool allowWithdraw = false;
     QString warning;                 // empty while withdrawals are allowed or without accounts

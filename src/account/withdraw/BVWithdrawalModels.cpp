@@ -40,16 +40,18 @@ std::optional<BVWithdrawalFieldType> withdrawalFieldType(const QString& raw) {
     return std::nullopt;
 }
 
-qint64 withdrawalWholeNumber(const QString& text) {
+std::optional<qint64> withdrawalWholeNumberIfAny(const QString& text) {
     qsizetype i = 0;
     if (!text.isEmpty() && (text[0] == QLatin1Char('+') || text[0] == QLatin1Char('-'))) i = 1;
-    if (i >= text.size()) return 0;
+    if (i >= text.size()) return std::nullopt;
     for (qsizetype j = i; j < text.size(); ++j)
-        if (text[j] < QLatin1Char('0') || text[j] > QLatin1Char('9')) return 0;
+        if (text[j] < QLatin1Char('0') || text[j] > QLatin1Char('9')) return std::nullopt;
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);
-    return ok ? value : 0;
+    return ok ? std::optional(value) : std::nullopt;
 }
+
+qint64 withdrawalWholeNumber(const QString& text) { return withdrawalWholeNumberIfAny(text).value_or(0); }
 
 BVWithdrawalFormField::BVWithdrawalFormField(const sys::JSON& json)
     : key(withdrawalText(json, "key")),

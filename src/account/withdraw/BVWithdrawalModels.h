@@ -130,6 +130,8 @@ struct BVWithdrawalMethodModel {
 
 // A base-10 whole number: an optional sign and digits, nothing else, within 64 bits; 0 otherwise.
 qint64 withdrawalWholeNumber(const QString& text);
+// The same number, or none when the text is empty or does not read as one.
+std::optional<qint64> withdrawalWholeNumberIfAny(const QString& text);
 // The method list of an answer, in order.
 QList<BVWithdrawalManagerModel> withdrawalMethodList(const QList<sys::JSON>& list);
 

@@ -12,6 +12,8 @@
 #include "foundation/keys/BVFoundationUserDefaultsKeys.h"
 #include "kit/list/TableView.h"
 #include "base/alert/BVAlertView.h"
+#include "base/alert/BVErrorView.h"
+#include "base/refresh/BVRefreshHeader.h"
 #include "base/display/ScreenMetrics.h"
 #include "base/text/AppFont.h"
 #include "base/popup/BVOperateTipsView.h"
@@ -288,6 +290,52 @@ TEST(WithdrawEndToEnd, ADroppedAnswerIsNotSentAgainAndSaysSo) {
     EXPECT_EQ(w.server->withdrawals().orders(QStringLiteral("10101")).size(), 1);
     EXPECT_TRUE(managerToasts.isEmpty()) << managerToasts.join(" | ").toStdString();
     BVApiManager::setToastPresenter({});
+}
+
+// A pull loads the methods again and ends with the answer; with the broker failing it ends too
+// and the error view covers the page.
+TEST(WithdrawEndToEnd, APullReloadsTheMethodsAndEndsAlsoOnAFailure) {
+    WithdrawOnSimulator w;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->methodNameLabel()->text().contains("Priya Shah"); }));
+    w.time.settle(600);
+    const auto pull = [&w] {
+        bvtest::pullDown(w.window.get(), w.page->scrollView()->convertRect(w.page->scrollView()->bounds(), nullptr),
+                         [&w](int ms) { w.time.settle(ms); });
+    };
+    const int before = w.server->requestCount("app.withdraw/get_withdraw_type2");
+    pull();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->refreshHeader()->isRefreshing(); }));
+    EXPECT_EQ(w.server->requestCount("app.withdraw/get_withdraw_type2"), before + 1);
+    EXPECT_FALSE(w.page->errorView()->isVisibleTo(w.window.get()));
+
+    w.server->faults().add(QStringLiteral("app.withdraw/get_withdraw_type2"), SimFault{3, 500});
+    pull();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return !w.page->refreshHeader()->isRefreshing(); }));
+    EXPECT_GT(w.server->requestCount("app.withdraw/get_withdraw_type2"), before + 1);
+    EXPECT_TRUE(w.page->errorView()->isVisibleTo(w.window.get()));
+    // The page keeps the account it showed.
+    EXPECT_TRUE(w.page->methodNameLabel()->text().contains("Priya Shah"));
+}
+
+// A user record whose password time does not read: the hold is never evaluated, so no notice is
+// shown and the button stays off however good the amount and the account are.
+TEST(WithdrawEndToEnd, APasswordTimeThatDoesNotReadKeepsWithdrawalsClosed) {
+    for (const char* passwordTime : {"", "abc", "1.7e9"}) {
+        WithdrawOnSimulator w;
+        ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->methodNameLabel()->text().contains("Priya Shah"); }));
+        w.type("20");
+        ASSERT_TRUE(bvtest::waitUntil([&] { return w.page->nextButton()->isEnabled(); })) << passwordTime;
+        BVUserModel user = *BVSessionStore::shared().userModel().value();
+        user.passwordUpdatetime = QString::fromLatin1(passwordTime);
+        BVSessionStore::shared().userModel().accept(user);
+        w.time.settle(300);
+        EXPECT_FALSE(w.page->nextButton()->isEnabled()) << passwordTime;
+        EXPECT_TRUE(w.page->warningLabel()->text().isEmpty()) << passwordTime;
+        w.page->amountField()->resignFirstResponder();
+        w.tap(w.page->nextButton());
+        w.time.settle(300);
+        EXPECT_EQ(w.server->requestCount("app.withdraw/putforward2"), 0) << passwordTime;
+    }
 }
 
 TEST(WithdrawEndToEnd, HoldAndTheMethodsScreen) {

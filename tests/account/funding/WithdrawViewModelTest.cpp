@@ -216,8 +216,10 @@ TEST(WithdrawRules, HoldAfterTheLatestAccountOrPasswordChange) {
         {now - 3 * 3600, QString::number(now - 3 * 3600), false, "出金限制密码提示语"},
         {now - 86400, twoDaysAgo, false, "出金限制提示语"},  // exactly 24 hours: still held
         {now - 86401, twoDaysAgo, true, ""},
-        {now - 3 * 86400, "", true, ""},  // an empty password time counts as 0
-        {now - 3 * 86400, "abc", true, ""},
+        {now - 3 * 86400, "0", true, ""},
+        {now - 3 * 86400, "", false, ""},  // a password time that does not read: never evaluated
+        {now - 3 * 86400, "abc", false, ""},
+        {now - 3 * 86400, "1.7e9", false, ""},
         {std::nullopt, twoDaysAgo, false, ""},  // no account: nothing to say
     };
     for (const Case& c : cases) {
