@@ -7,6 +7,7 @@
 #include "account/withdraw/BVWithdrawButtons.h"
 #include "account/withdraw/BVWithdrawRules.h"
 #include "account/withdraw/BVWithdrawalManagerViewController.h"
+#include "base/screen/BVDetailViews.h"
 #include "base/display/DesignValues.h"
 #include "base/palette/Opacities.h"
 #include "base/text/AppFont.h"
@@ -341,15 +342,7 @@ void BVWithdrawFundsViewController::bindViewModel() {
     // The load under the inline cover and the error view with its retry; a submission under the overlay.
     bindLoadingAndErrorViews();
     // A pull loads the list again; its answer, or any failure of the page's loads, ends it.
-    const auto begin = viewModel().baseRefreshInputs.beginHeaderRefresh;
-    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    QPointer<BVRefreshHeader> pull(m_refreshHeader);
-    bag.insert(viewModel().baserefreshOutputs.endHeaderRefreshRespond.drive([pull](const rx::Unit&) {
-        if (pull) pull->endRefreshing();
-    }));
-    bag.insert(viewModel().error.asDriver().drive([pull](const rx::Error&) {
-        if (pull) pull->endRefreshing();
-    }));
+    bindPullToRefresh(this, viewModel(), m_refreshHeader);
     bag.insert(m_records->tap().subscribe([weak](const rx::Unit&) {
         if (weak) weak->openRecords();
     }));

@@ -5,6 +5,7 @@
 #include "account/withdraw/BVWithdrawalEmailCodeViewController.h"
 #include "account/palette/AccountPalette.h"
 #include "account/withdraw/BVWithdrawalManagerViewModel.h"
+#include "base/screen/BVDetailViews.h"
 #include "base/display/DesignValues.h"
 #include "base/text/AppFont.h"
 #include "base/navbar/BaseNavigationBar.h"
@@ -95,15 +96,7 @@ void BVWithdrawalManagerViewController::viewDidLoad() {
     }));
     // The pull feeds the view model; its answer, or its failure (the request manager says why),
     // ends it. The list stays as it was on a failure.
-    const auto begin = viewModel().baseRefreshInputs.beginHeaderRefresh;
-    m_refreshHeader->setRefreshingCallback([begin] { begin.onNext(rx::Unit{}); });
-    QPointer<BVRefreshHeader> pull(m_refreshHeader);
-    bag.insert(viewModel().baserefreshOutputs.endHeaderRefreshRespond.drive([pull](const rx::Unit&) {
-        if (pull) pull->endRefreshing();
-    }));
-    bag.insert(viewModel().error.asDriver().drive([pull](const rx::Error&) {
-        if (pull) pull->endRefreshing();
-    }));
+    bindPullToRefresh(this, viewModel(), m_refreshHeader);
 }
 
 void BVWithdrawalManagerViewController::viewDidLayoutSubviews() {
