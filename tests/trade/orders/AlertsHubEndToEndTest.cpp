@@ -15,6 +15,15 @@
 
 namespace {
 
+// The hub pushed on the simulator's navigation, its toasts going to `toast`.
+BVHubMarketViewController* pushHub(AlertsOnSimulator& sim, const std::shared_ptr<bvtest::FakeToast>& toast) {
+    BVAlertServices services = BVAlertServices::live();
+    services.toast = toast;
+    auto* hub = new BVHubMarketViewController(services);
+    sim.navigation->pushViewController(hub, false);
+    return hub;
+}
+
 // A tablet turned with the hub open: the page control, the add button, both lists' rows and
 // headers and the switch-off prompt take the lengths and fonts of the new scale (the control's
 // fonts a moment later).
@@ -89,11 +98,8 @@ TEST(AlertsEndToEnd, TheHubByTapsFromItsErrorViewToAClosedWatch) {
     refused.status = 500;
     refused.remaining = 10;  // whatever the client tries again
     sim.server->faults().add(QStringLiteral("app.future/fixaction_product"), refused);
-    BVAlertServices services = BVAlertServices::live();
     auto toast = std::make_shared<bvtest::FakeToast>();
-    services.toast = toast;
-    auto* hub = new BVHubMarketViewController(services);
-    sim.navigation->pushViewController(hub, false);
+    BVHubMarketViewController* hub = pushHub(sim, toast);
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 1; }));
     ASSERT_TRUE(bvtest::waitUntil([&] { return !hub->monitorList()->errorView()->isHidden(); }));
     sim.server->faults().reset();
@@ -192,11 +198,8 @@ TEST(AlertsEndToEnd, TheHubsPriceListDeletesWithoutTellingTheApp) {
     AlertsOnSimulator sim(host);
     sim.book().addAlert(kAlertDemoUser, {QStringLiteral("101"), QStringLiteral("Euro / US Dollar"), 5}, 2, QStringLiteral("1.2"), 1.2, 1, 1.08);
     sim.book().addAlert(kAlertDemoUser, {QStringLiteral("102"), QStringLiteral("British Pound / US Dollar"), 5}, 1, QStringLiteral("1.3"), 1.3, 2, 1.27);
-    BVAlertServices services = BVAlertServices::live();
     auto toast = std::make_shared<bvtest::FakeToast>();
-    services.toast = toast;
-    auto* hub = new BVHubMarketViewController(services);
-    sim.navigation->pushViewController(hub, false);
+    BVHubMarketViewController* hub = pushHub(sim, toast);
     ASSERT_TRUE(bvtest::waitUntil([&] { return hub->priceList() && hub->priceList()->rows().size() == 2; }));
     sim.time.settle(400);
     const auto deleteFirstRow = [&] {
