@@ -256,6 +256,15 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
         << "back from the payment page shows where the deposit stands";
     EXPECT_EQ(record->property("id").toString(), orderId);
     EXPECT_TRUE(d.page->amountField()->text().isEmpty()) << "no second deposit of it one tap away";
+    // The whole form is emptied, as by the user's clearing: no amount to pay, no preset marked,
+    // nothing credited, and Next off.
+    BVDepositPanelView* panel = d.page->panelView();
+    EXPECT_EQ(panel->amountValueLabel()->text(), "$0.00");
+    ASSERT_TRUE(d.presetTile(0));
+    EXPECT_FALSE(d.presetTile(0)->isCheck()) << "the $50 preset is marked no more";
+    EXPECT_TRUE(panel->lowTipsLabel()->isHidden());
+    EXPECT_EQ(d.page->realView()->valueNoCouponLabel()->text(), "0.0");
+    EXPECT_FALSE(d.page->nextButton()->isEnabled());
     QStringList shown;
     EXPECT_TRUE(bvtest::waitUntil([&] {
         shown.clear();
