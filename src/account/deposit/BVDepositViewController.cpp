@@ -330,8 +330,9 @@ void BVDepositViewController::viewDidAppear(bool animated) {
     kit::NavigationController* navigation = navigationController();
     if (d->paymentOrder.isEmpty() || !navigation || navigation->topViewController() != this) return;
     const QString order = std::exchange(d->paymentOrder, QString());
+    // Cleared as the user clears it, so that the panel's amount, preset mark and payment line follow.
     amountField()->setText(QString());
-    m_panel->depositAmountValue.accept(QString());
+    amountField()->sendActions(kit::ControlEvent::EditingChanged);
     auto* record = qobject_cast<kit::ViewController*>(BVRouteScreens::makeScreen(BVScreenName::depositRecordDetail));
     if (!record) return;
     record->setProperty("id", order);

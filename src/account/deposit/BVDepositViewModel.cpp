@@ -122,8 +122,9 @@ rx::Observable<DepositOutcome> depositSent(const BVDepositViewModel::Services& s
                                            device.idfa, device.idfv, device.adid, device.ipAddress, device.userAgent, bankCode);
     const bool first = BVDepositRules::isFirstDeposit(s.bill ? s.bill() : std::nullopt);
     const double amountValue = BVDepositRules::amountNumber(amount).value_or(DecimalNumber()).toDouble();
-    return hud->track(requestRecord<BVDepositOrderModel>(*s.requests, api).asObservable()).flatMap([s, way, first, amountValue, couponId, hud](const BVDepositOrderModel& answer) {
-        if (s.trackDeposit) s.trackDeposit(first, amountValue);
+    // Each deposit sent is reported before its request, whatever its answer.
+    if (s.trackDeposit) s.trackDeposit(first, amountValue);
+    return hud->track(requestRecord<BVDepositOrderModel>(*s.requests, api).asObservable()).flatMap([s, way, couponId, hud](const BVDepositOrderModel& answer) {
         const QString orderId = answer.orderId;
         const auto spent = rx::just(DepositOutcome{couponId, std::nullopt, std::nullopt});
         if (BVDepositRules::hasInAppCheckout(way.tag))

@@ -256,6 +256,15 @@ TEST(DepositEndToEnd, AWalletMethodPaysOnTheSimulatorsPageInTheApp) {
         << "back from the payment page shows where the deposit stands";
     EXPECT_EQ(record->property("id").toString(), orderId);
     EXPECT_TRUE(d.page->amountField()->text().isEmpty()) << "no second deposit of it one tap away";
+    // The whole form is emptied, as by the user's clearing: no amount to pay, no preset marked,
+    // nothing credited, and Next off.
+    BVDepositPanelView* panel = d.page->panelView();
+    EXPECT_EQ(panel->amountValueLabel()->text(), "$0.00");
+    ASSERT_TRUE(d.presetTile(0));
+    EXPECT_FALSE(d.presetTile(0)->isCheck()) << "the $50 preset is marked no more";
+    EXPECT_TRUE(panel->lowTipsLabel()->isHidden());
+    EXPECT_EQ(d.page->realView()->valueNoCouponLabel()->text(), "0.0");
+    EXPECT_FALSE(d.page->nextButton()->isEnabled());
     QStringList shown;
     EXPECT_TRUE(bvtest::waitUntil([&] {
         shown.clear();
@@ -344,4 +353,31 @@ TEST(DepositEndToEnd, AVoucherNoticeReplacesTheOfferAndOneWithoutVouchersChanges
     ASSERT_TRUE(chooser->list);
     ASSERT_EQ(chooser->list->size(), 1);
     EXPECT_EQ(chooser->list->first().id, "notice-1");
+}
+
+// Each deposit sent is reported to the app events before its request, whatever the answer: a
+// refused one is reported too, and opens nothing.
+TEST(DepositEndToEnd, ADepositIsReportedBeforeItsRequestEvenWhenRefused) {
+    DepositOnSimulator d;
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->wayNameLabel()->text() == "USDT"; }));
+    QTest::keyClicks(d.page->amountField()->lineEdit(), "120.5");
+    d.page->amountField()->resignFirstResponder();
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.page->nextButton()->isEnabled(); }));
+    SimFault refused;
+    refused.status = 500;
+    refused.delayMs = 1500;
+    d.server->faults().add(QStringLiteral("app.user/recharge"), refused);
+    d.time.settle(600);
+    BVServiceLog::clear();
+    d.tap(d.page->nextButton());
+    ASSERT_TRUE(bvtest::waitUntil([&] { return d.server->requestCount("app.user/recharge") == 1; }));
+    const auto reported = BVServiceLog::calls("facebook");
+    ASSERT_EQ(reported.size(), 2) << "reported while the request is still unanswered";
+    EXPECT_EQ(reported[0].name, "logPurchase");
+    EXPECT_EQ(reported[0].arguments.at(0).toDouble(), 120.5);
+    EXPECT_EQ(reported[1].arguments.at(0), "FirstDeposit") << "no bill in the store";
+    d.time.settle(2500);
+    EXPECT_EQ(BVServiceLog::calls("facebook").size(), 2) << "the refusal adds no report";
+    EXPECT_EQ(d.server->requestCount("app.user/recharge"), 1);
+    EXPECT_EQ(d.navigation->topViewController(), d.page.data()) << "a refusal opens nothing";
 }

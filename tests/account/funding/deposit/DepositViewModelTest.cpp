@@ -51,9 +51,13 @@ struct DepositPage {
     std::shared_ptr<bvtest::FakeToast> toast = std::make_shared<bvtest::FakeToast>();
     std::optional<BVBillInfo> bill;
     QList<std::pair<bool, double>> tracked;
+    QList<int> sentWhenTracked;  // deposits sent by then
     rx::BehaviorRelay<std::optional<BVIpInfoModel>> ip{std::nullopt};
     std::shared_ptr<VM> vm = std::make_shared<VM>(VM::Services{requests, toast, nullptr, ip.asObservable(), [this] { return bill; },
-                                                               [this](bool first, double amount) { tracked.append({first, amount}); }});
+                                                               [this](bool first, double amount) {
+                                                                   tracked.append({first, amount});
+                                                                   sentWhenTracked.append(requests->count(BVCase::depositSubmit));
+                                                               }});
     rx::PublishSubject<rx::Unit> switchWay, pay;
     rx::BehaviorSubject<QString> amount{QString()};
     rx::BehaviorSubject<std::optional<BVDepositCouponsItemModel>> voucher{std::nullopt};
@@ -157,7 +161,8 @@ TEST(DepositViewModel, ABankDepositIsSentOnceWithExactMoney) {
     page.tap();
     page.tap();  // ignored while the first runs
     EXPECT_EQ(page.count(BVCase::depositSubmit), 1);
-    EXPECT_TRUE(page.tracked.isEmpty());  // reported only once accepted
+    EXPECT_EQ(page.tracked, (QList<std::pair<bool, double>>{{false, 250.25}})) << "reported before its answer";
+    EXPECT_EQ(page.sentWhenTracked, QList<int>{0}) << "and before its request";
     page.requests->release(BVCase::depositSubmit, json(R"({"orderid":"D9"})"));
     page.time.flush();
 
@@ -215,7 +220,7 @@ TEST(DepositViewModel, ARefusalAndALostAnswerOpenNothing) {
     EXPECT_EQ(page.toast->held, QStringList{VM::unconfirmedText()}) << "held until the user has read it";
     EXPECT_EQ(page.count(BVCase::depositSubmit), 2);
     EXPECT_TRUE(page.checkouts.isEmpty());
-    EXPECT_TRUE(page.tracked.isEmpty());
+    EXPECT_EQ(page.tracked, (QList<std::pair<bool, double>>{{true, 20}, {true, 20}})) << "each deposit sent is reported, whatever its answer";
 }
 
 // After a lost answer the pay button stays off, and taps send nothing, until the page's three
