@@ -436,7 +436,8 @@ TEST_F(CheckoutContentViewsTest, TheCodeIsWrittenOnlyWithFullAlbumAccessAndToldI
         const int before = files();
         tap(body->saveButton());
         if (access.written) {
-            ASSERT_TRUE(bvtest::waitUntil([&] { return files() == before + 1 && !BVProgressHUD::shared()->text().isEmpty(); }));
+            // The overlay keeps the words of an earlier toast once hidden: wait for the one it shows now.
+            ASSERT_TRUE(bvtest::waitUntil([&] { return files() == before + 1 && BVProgressHUD::isShowNow(); }));
             EXPECT_EQ(BVProgressHUD::shared()->text(), sys::localized(QStringLiteral("保存成功")));
             EXPECT_EQ(BVAlertView::shared().showView(), nullptr);
             continue;
