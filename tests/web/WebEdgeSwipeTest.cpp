@@ -94,6 +94,13 @@ kit::ViewController* opened(Screen* screen, const QString& address) {
     return screen;
 }
 
+// The activity page, the web checkout and the company page, each to open `address`.
+kit::ViewController* activityPage(const QString& address) {
+    return opened(new BVActivityWebViewController(BVAppStores::session().userModel().asObservable()), address);
+}
+kit::ViewController* webCheckout(const QString& address) { return opened(new BVMainDepositViewController, address); }
+kit::ViewController* companyPage(const QString& address) { return opened(new BVAboutWebViewController, address); }
+
 template <class Screen>
 kit::WebView* webOf(kit::ViewController* screen) {
     return static_cast<Screen*>(screen)->webView();
@@ -225,10 +232,10 @@ TEST(WebEdgeSwipe, TheActivityPageAndTheCheckoutSwipeThroughTheirHistoryAndTheCo
         std::function<kit::WebView*(kit::ViewController*)> web;
         bool history;
     } const cases[] = {
-        {"activity page", [](const QString& a) { return opened(new BVActivityWebViewController(BVAppStores::session().userModel().asObservable()), a); },
+        {"activity page", activityPage,
          webOf<BVActivityWebViewController>, true},
-        {"web checkout", [](const QString& a) { return opened(new BVMainDepositViewController, a); }, webOf<BVMainDepositViewController>, true},
-        {"company page", [](const QString& a) { return opened(new BVAboutWebViewController, a); }, webOf<BVAboutWebViewController>, false},
+        {"web checkout", webCheckout, webOf<BVMainDepositViewController>, true},
+        {"company page", companyPage, webOf<BVAboutWebViewController>, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,11 +274,11 @@ TEST(WebEdgeSwipe, OnTheFirstPageOfAPageMadeAheadTheSwipeBackAndTheBackButtonLea
         std::function<kit::WebView*(kit::ViewController*)> web;
         Leave leave;
     } const cases[] = {
-        {"activity page, swipe", [](const QString& a) { return opened(new BVActivityWebViewController(BVAppStores::session().userModel().asObservable()), a); },
+        {"activity page, swipe", activityPage,
          webOf<BVActivityWebViewController>, Leave::Swipe},
-        {"activity page, back button", [](const QString& a) { return opened(new BVActivityWebViewController(BVAppStores::session().userModel().asObservable()), a); },
+        {"activity page, back button", activityPage,
          webOf<BVActivityWebViewController>, Leave::BackButton},
-        {"web checkout, swipe", [](const QString& a) { return opened(new BVMainDepositViewController, a); }, webOf<BVMainDepositViewController>, Leave::Swipe},
+        {"web checkout, swipe", webCheckout, webOf<BVMainDepositViewController>, Leave::Swipe},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
